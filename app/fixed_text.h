@@ -1,0 +1,64 @@
+#pragma once
+// Texts of the game: strings of 16-bit characters, compared code for code.
+// A fixed text always holds exactly N characters: a shorter value is padded
+// with blanks on the right, a longer one keeps its first N characters.
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace quorlendix {
+
+using Text = std::u16string;
+using TextView = std::u16string_view;
+
+template <std::size_t N>
+class FixedText {
+public:
+    // Elements start as N characters of code 0, never read before written.
+    FixedText() { chars_.fill(u'\0'); }
+
+    FixedText& operator=(TextView value)
+    {
+        for (std::size_t i = 0; i < N; ++i) {
+            chars_[i] = i < value.size() ? value[i] : u' ';
+        }
+        return *this;
+    }
+
+    [[nodiscard]] Text str() const { return Text(chars_.data(), N); }
+
+private:
+    std::array<char16_t, N> chars_{};
+};
+
+// A 1-based array of fixed texts, as the boards keep them. An index outside
+// 1..Count touches nothing: a store is dropped and a read gives the empty
+// text, so a handler raised in a state the buttons rule out cannot step
+// outside the board.
+template <std::size_t Count, std::size_t Length>
+class FixedTextArray {
+public:
+    static constexpr int first = 1;
+    static constexpr int last = static_cast<int>(Count);
+
+    static constexpr bool holds(int k) { return k >= first && k <= last; }
+
+    void put(int k, TextView value)
+    {
+        if (holds(k)) {
+            elements_[static_cast<std::size_t>(k - 1)] = value;
+        }
+    }
+
+    [[nodiscard]] Text get(int k) const
+    {
+        return holds(k) ? elements_[static_cast<std::size_t>(k - 1)].str() : Text{};
+    }
+
+private:
+    std::array<FixedText<Length>, Count> elements_{};
+};
+
+}  // namespace quorlendix

@@ -1,0 +1,186 @@
+#include "app/routing.h"
+
+#include <array>
+
+#include "app/rules_screens.h"
+#include "game1/board1.h"
+#include "game1/guess_entry.h"
+#include "game1/secret.h"
+
+namespace quorlendix {
+
+namespace {
+
+using enum Switch;
+
+// A Game 1 started from "Игра 1" or from a click on the rules page: digits
+// and "<" on, "0" off. The click on the page leaves "Игра 2" as it is.
+constexpr ButtonPattern kGame1FromButton{On, Off, On, On, On, On, On, On, On, On};
+constexpr ButtonPattern kGame1FromPage{On, Off, On, On, On, On, On, On, Keep, On};
+
+bool IsStartKey(int keyCode)
+{
+    return keyCode == kKeySpace || keyCode == kKeyEnter;
+}
+
+void StartGame1(Game& game, const ButtonPattern& pattern)
+{
+    game.window.apply(pattern);
+    game.state.typedCount = 0;
+    game.state.colIndex = 0;
+    game.state.rowIndex = 0;
+    NewSecret(game);
+}
+
+// Steps shared by a key and a mouse press on "Игра 1": back to Game 1's side,
+// and its rules when they are due. Tells whether the rules were shown.
+bool ShowRules1IfDue(Game& game)
+{
+    auto& s = game.state;
+    if (s.gameMode != kGame1) {
+        s.screenCode = u"B";
+    }
+    s.moveCount = 0;
+    s.gameMode = kGame1;
+    if (s.screenCode == u"B") {
+        ShowRules1(game);
+        return true;
+    }
+    return false;
+}
+
+// Where the Click of a digit button leads, on Game 1's side and on Game 2's.
+enum class Target { Nothing, EnterDigit, TakeAnswer, CodeFound };
+
+struct DigitButton {
+    Button button;
+    TextView stores;  // into pressed, before anything else
+    Target inGame1;
+    Target inGame2;
+};
+
+// The button patterns keep "0" off throughout a Game 1, and "5", "6" and "<"
+// throughout a Game 2.
+constexpr std::array kDigitButtons{
+    DigitButton{Button::Command2, u"0", Target::Nothing, Target::TakeAnswer},
+    DigitButton{Button::Command3, u"1", Target::EnterDigit, Target::TakeAnswer},
+    DigitButton{Button::Command4, u"2", Target::EnterDigit, Target::TakeAnswer},
+    DigitButton{Button::Command5, u"3", Target::EnterDigit, Target::TakeAnswer},
+    DigitButton{Button::Command6, u"4", Target::EnterDigit, Target::CodeFound},
+    DigitButton{Button::Command7, u"5", Target::EnterDigit, Target::EnterDigit},
+    DigitButton{Button::Command8, u"6", Target::EnterDigit, Target::EnterDigit},
+    DigitButton{Button::Command10, u"0", Target::EnterDigit, Target::EnterDigit},  // "<"
+};
+
+const DigitButton* FindDigitButton(Button button)
+{
+    for (const DigitButton& entry : kDigitButtons) {
+        if (entry.button == button) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+void Run(Game& game, Target target)
+{
+    switch (target) {
+    case Target::EnterDigit:
+        EnterDigit(game);
+        break;
+    case Target::TakeAnswer:
+    case Target::CodeFound:  // Game 2 itself comes with its own module
+    case Target::Nothing:
+        break;
+    }
+}
+
+void StartGame2OrShowRules2(Game& game)
+{
+    if (game.state.gameMode == kGame2Rules) {
+        return;  // Game 2 itself comes with its own module
+    }
+    ShowRules2(game);
+    game.window.apply(patterns::Idle);
+}
+
+}  // namespace
+
+void OnLoad(Game& game)
+{
+    auto& s = game.state;
+    s.gameMode = kGame1;
+    s.scratchFlag = 0;
+    s.screenCode = u"B";
+    s.loopIndex = 0;
+    s.moveCount = 0;
+    game.window.apply(patterns::Idle);
+}
+
+void OnPaint(Game& game)
+{
+    const auto& s = game.state;
+    if (s.screenCode == u"E" && s.gameMode == kGame1) {
+        ShowRules1(game);
+    } else if (s.gameMode != kGame1) {
+        if (s.moveCount == 0) {
+            ShowRules2(game);
+        }
+    } else {
+        RepaintBoard1(game);
+    }
+}
+
+void OnEraseAndPaint(Game& game)
+{
+    game.window.erase();
+    OnPaint(game);
+}
+
+void OnCommand1KeyDown(Game& game, int keyCode)
+{
+    if (!ShowRules1IfDue(game) && game.state.screenCode == u"E" && IsStartKey(keyCode)) {
+        StartGame1(game, kGame1FromButton);
+    }
+}
+
+void OnCommand1MouseDown(Game& game)
+{
+    if (!ShowRules1IfDue(game) && game.state.screenCode == u"E") {
+        StartGame1(game, kGame1FromButton);
+    }
+}
+
+void OnCommand9KeyDown(Game& game, int keyCode)
+{
+    if (IsStartKey(keyCode)) {
+        StartGame2OrShowRules2(game);
+    }
+}
+
+void OnCommand9MouseDown(Game& game)
+{
+    StartGame2OrShowRules2(game);
+}
+
+void OnWindowMouseDown(Game& game)
+{
+    if (game.state.gameMode == kGame2Rules) {
+        return;  // Game 2 itself comes with its own module
+    }
+    if (game.state.screenCode == u"E") {
+        StartGame1(game, kGame1FromPage);
+    }
+}
+
+void OnClick(Game& game, Button button)
+{
+    const DigitButton* entry = FindDigitButton(button);
+    if (entry == nullptr) {
+        return;  // the game buttons answer their key and mouse presses, not Click
+    }
+    game.state.pressed = entry->stores;
+    Run(game, game.state.gameMode == kGame1 ? entry->inGame1 : entry->inGame2);
+}
+
+}  // namespace quorlendix

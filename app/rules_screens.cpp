@@ -1,0 +1,77 @@
+#include "app/rules_screens.h"
+
+namespace quorlendix {
+
+namespace {
+
+constexpr TextView kCredit = u"  Quorlendix, версия 1.0. Приятной игры!";
+
+void PrintRules(WindowModel& window, const RulesText& lines)
+{
+    window.clear();
+    window.setColour(colours::RulesPurple);
+    for (const TextView line : lines) {
+        window.print(line);
+    }
+    window.setColour(colours::ButtonText);
+}
+
+}  // namespace
+
+// The text begins on the fifth line, below the row of buttons. Leading and
+// trailing blanks belong to the texts.
+const RulesText kRules1{
+    u"", u"", u"", u"",
+    u"  Игра ''Тарвиклон 1''.",
+    u"  Компьютер загадал четырехзначное число.",
+    u"  Используя только цифры 1,2,3,4,5,6 ",
+    u"  отгадайте их комбинацию ! ",
+    u"  Знак '$' будет обозначать цифру ",
+    u"  (какую либо) стоящую на своем месте, ",
+    u"  а '*' это угаданный символ, но не ",
+    u"  совпадающий по знакоместу.       ",
+    u"",
+    u"  Эти правила международные, ",
+    u"  игра известна как Quorlendix .",
+    u"",
+    u"  Щелкните для продолжения...",
+    u"", u"", u"",
+    kCredit,
+};
+
+const RulesText kRules2{
+    u"", u"", u"", u"",
+    u"  Игра ''Тарвиклон 2''.",
+    u" Запишите на бумаге четырехзначное число,",
+    u" состоящее из цифр 1,2,3,4,5,6. Компьютер ",
+    u" угадает его не более чем за 10 ходов.",
+    u" Вам следует вводить количество цифр ",
+    u" стоящих на своих местах. Введенное ",
+    u" количество 4 -это отгаданная комбинация. ",
+    u"",
+    u"",
+    u"  Эти правила международные, ",
+    u"  игра известна как Quorlendix .",
+    u"",
+    u"  Щелкните для продолжения...",
+    u"", u"", u"",
+    kCredit,
+};
+
+void ShowRules1(Game& game)
+{
+    game.state.screenCode = u"E";
+    PrintRules(game.window, kRules1);
+    game.window.apply(patterns::Idle);
+}
+
+void ShowRules2(Game& game)
+{
+    auto& s = game.state;
+    s.moveCount = 0;
+    s.gameMode = kGame2Rules;
+    s.screenCode = u"F";
+    PrintRules(game.window, kRules2);
+}
+
+}  // namespace quorlendix

@@ -1,0 +1,22 @@
+#pragma once
+// The two rules screens, each printed line after line from the top-left
+// corner of a cleared window.
+
+#include <array>
+
+#include "app/game.h"
+
+namespace quorlendix {
+
+inline constexpr std::size_t kRulesLineCount = 21;
+using RulesText = std::array<TextView, kRulesLineCount>;
+
+extern const RulesText kRules1;
+extern const RulesText kRules2;
+
+// Shows the rules of Game 1 and sets the idle buttons.
+void ShowRules1(Game& game);
+// Shows the rules of Game 2; the buttons are left to the caller.
+void ShowRules2(Game& game);
+
+}  // namespace quorlendix

@@ -1,0 +1,54 @@
+#include "game1/board1.h"
+
+#include <string>
+
+#include "game1/scoring.h"
+
+namespace quorlendix {
+
+RowPlace PlaceOfRow(int n)
+{
+    const int column = (n - 1) / kRowsPerColumn;
+    const int row = (n - 1) % kRowsPerColumn;
+    return {column, column * 2200 + 700, row * 340 + 900};
+}
+
+void ShowSolvedRow(Game& game, int n)
+{
+    auto& window = game.window;
+    const RowPlace place = PlaceOfRow(n);
+    window.placeCursor(place.x, place.y, colours::Red);
+    window.print(game.state.history.get(n));
+
+    // One-digit numbers stand further right, so both kinds end near the row.
+    const int numberX = place.column * 2200 + (n <= 9 ? 340 : 200);
+    const std::string number = std::to_string(n);
+    window.printAt(numberX, place.y, colours::Blue, Text(number.begin(), number.end()));
+
+    window.printAt(kSolvedMessageX, kMessageY, colours::Green, kSolvedMessage);
+    window.setColour(colours::ButtonText);
+}
+
+void RepaintBoard1(Game& game)
+{
+    auto& s = game.state;
+    s.loopIndex = 0;
+    s.scratchFlag = s.typedCount > 0 ? 1 : 0;  // a row is being typed
+    // Every submitted row and, while digits are typed, the open one; a row
+    // typed and erased to nothing is not drawn.
+    while (s.loopIndex < s.colIndex * kRowsPerColumn + s.rowIndex + s.scratchFlag) {
+        ++s.loopIndex;
+        const RowPlace place = PlaceOfRow(s.loopIndex);
+        game.window.placeCursor(place.x, place.y);
+        game.window.print(s.history.get(s.loopIndex));
+    }
+    if (s.score == kSolvedScore) {
+        ShowSolvedRow(game, s.loopIndex);
+    }
+    if (s.pressed == u"A") {
+        game.window.printAt(kLostMessageX, kMessageY, colours::Blue, kLostMessageRepaint);
+        game.window.setColour(colours::ButtonText);
+    }
+}
+
+}  // namespace quorlendix

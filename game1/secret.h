@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/game.h"
+
+namespace quorlendix {
+
+// Clears the window and draws a new Game 1 secret: four different digits or
+// four independent ones. The mode follows from the minute and second of the
+// start; the digits do not.
+void NewSecret(Game& game);
+
+// The digit character of 0..9.
+inline char16_t DigitChar(int d) { return static_cast<char16_t>(u'0' + d); }
+
+}  // namespace quorlendix
