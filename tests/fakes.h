@@ -1,0 +1,71 @@
+#pragma once
+// Stand-ins for the generator, the clock and the font metrics, so that every
+// game in a test is repeatable.
+
+#include <cstddef>
+#include <deque>
+#include <stdexcept>
+#include <vector>
+
+#include "app/clock.h"
+#include "app/game.h"
+#include "app/random_draws.h"
+#include "app/window_model.h"
+
+namespace quorlendix::testing {
+
+// Gives the values it was handed, in order, and counts the reseeds. Running
+// out of values is a fault of the test.
+class ScriptedRandom final : public RandomSource {
+public:
+    ScriptedRandom() = default;
+    explicit ScriptedRandom(std::vector<double> values) { push(values); }
+
+    void push(const std::vector<double>& values) { values_.insert(values_.end(), values.begin(), values.end()); }
+
+    double reseed(int x) override
+    {
+        reseeds.push_back(x);
+        return next();
+    }
+    double next() override
+    {
+        if (values_.empty()) {
+            throw std::logic_error("ScriptedRandom ran out of values");
+        }
+        const double r = values_.front();
+        values_.pop_front();
+        return r;
+    }
+    void reseedFromClock() override { ++clockReseeds; }
+
+    [[nodiscard]] std::size_t remaining() const { return values_.size(); }
+
+    std::vector<int> reseeds;
+    int clockReseeds = 0;
+
+private:
+    std::deque<double> values_;
+};
+
+// The value r that makes a digit draw give d (1..6), or a place draw give p (1..4).
+constexpr double DigitValue(int d) { return (d - 1 + 0.5) / 6.0; }
+constexpr double PlaceValue(int p) { return (p - 1 + 0.5) / 4.0; }
+
+class FixedClock final : public Clock {
+public:
+    explicit FixedClock(ClockTime time = {}) : time_(time) {}
+    void set(ClockTime time) { time_ = time; }
+    [[nodiscard]] ClockTime now() override { return time_; }
+
+private:
+    ClockTime time_;
+};
+
+// 20 twips to a point and a line of 1.2 em: round figures for the tests.
+class FixedMetrics final : public TextMetrics {
+public:
+    [[nodiscard]] int lineHeight(double fontSize) const override { return static_cast<int>(fontSize * 24); }
+};
+
+}  // namespace quorlendix::testing
