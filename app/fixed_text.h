@@ -13,6 +13,13 @@ namespace quorlendix {
 using Text = std::u16string;
 using TextView = std::u16string_view;
 
+// n as decimal digits, without blanks.
+inline Text DecimalText(int n)
+{
+    const std::string digits = std::to_string(n);
+    return Text(digits.begin(), digits.end());
+}
+
 template <std::size_t N>
 class FixedText {
 public:

@@ -1,7 +1,5 @@
 #include "game1/board1.h"
 
-#include <string>
-
 #include "game1/scoring.h"
 
 namespace quorlendix {
@@ -22,8 +20,7 @@ void ShowSolvedRow(Game& game, int n)
 
     // One-digit numbers stand further right, so both kinds end near the row.
     const int numberX = place.column * 2200 + (n <= 9 ? 340 : 200);
-    const std::string number = std::to_string(n);
-    window.printAt(numberX, place.y, colours::Blue, Text(number.begin(), number.end()));
+    window.printAt(numberX, place.y, colours::Blue, DecimalText(n));
 
     window.printAt(kSolvedMessageX, kMessageY, colours::Green, kSolvedMessage);
     window.setColour(colours::ButtonText);
