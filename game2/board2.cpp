@@ -49,7 +49,7 @@ const SolverRange* SolverFor(Integer solverState)
 
 // The probes after the first read "8888" until they are shown; the sixth
 // digit looks for the lowest digit that no probe showed.
-void ResetProbing(StateRecord& s)
+void SetStartValues(StateRecord& s)
 {
     s.positionTries = 0;
     s.probeHits1 = 0;
@@ -86,6 +86,7 @@ Text MoveNumber(int move)
     return Text(digits.begin(), digits.end());
 }
 
+// Only the two game buttons stay usable.
 void ShowPlayerError(WindowModel& window)
 {
     window.printAt(kErrorMessageX, kMessageY, colours::Blue, kPlayerErrorMessage);
@@ -118,7 +119,7 @@ void StartGame2(Game& game)
         s.guesses.put(k, kNoGuess);
         s.answers.put(k, u"");
     }
-    ResetProbing(s);
+    SetStartValues(s);
     ReseedFromStartTime(game);
     s.randDigit = static_cast<Integer>(DrawDigit(game.random));
     s.probe1 = FourOf(DigitChar(s.randDigit));

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/routing.h"
+#include "game1/board1.h"
 #include "game1/secret.h"
 #include "game2/board2.h"
 #include "game2/codes.h"
@@ -183,7 +184,7 @@ inline void StartSolverOn(ScriptedGame& table, TextView laid, int firstMove)
     s.moveCount = static_cast<Integer>(firstMove);
     s.solverState = 1;
     ChooseSolver(table.game);
-    DrawBoard2(table.game);
+    DrawBoard2(table.game);  // as the answer that ended the probing does
 }
 
 // Every code made of the digits of laid, each once in the list.
