@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -240,70 +239,6 @@ inline HonestPlay PlayHonestly(Game& game, TextView code)
         play.answers += answer;
     }
     return play;
-}
-
-// What every trail of answers that the buttons allow shows a solver to do.
-struct TrailWalk {
-    std::vector<Text> trails;          // every trail of answers 0..3 the buttons allowed
-    std::vector<Text> fourOutOfReach;  // trails after which "4" is enabled but no code left is the guess
-    std::string fault;                 // the first trail whose buttons are neither of the above
-};
-
-// Starts the solver afresh for every trail (from start), presses its answers
-// and compares the enabled answer buttons with the answers that the codes
-// still possible (the arrangements of laid that agree with every answer
-// given) can give to the guess shown.
-inline TrailWalk WalkEveryTrail(const std::function<void(ScriptedGame&)>& start, TextView laid)
-{
-    TrailWalk walk;
-    const std::vector<Text> codes = Arrangements(laid);
-    std::vector<Text> pending{Text{}};
-    while (!pending.empty()) {
-        const Text trail = pending.back();
-        pending.pop_back();
-        ScriptedGame table;
-        start(table);
-        Game& game = table.game;
-        const int firstMove = game.state.moveCount;
-        for (const char16_t answer : trail) {
-            OnClick(game, AnswerButton(answer));
-        }
-        const Text guess = CurrentGuess(game);
-        Text possible;
-        for (const Text& code : codes) {
-            bool agrees = true;
-            for (int k = firstMove; k < game.state.moveCount; ++k) {
-                agrees = agrees && HonestAnswer(game.state.guesses.get(k), code) == game.state.answers.get(k)[0];
-            }
-            const char16_t answer = HonestAnswer(guess, code);
-            if (agrees && possible.find(answer) == Text::npos) {
-                possible += answer;
-            }
-        }
-        std::ranges::sort(possible);
-        const Text enabled = EnabledAnswers(game.window);
-        if (guess == kNoGuess || possible.empty()) {
-            walk.fault = "trail \"" + Ascii(trail) + "\" leaves no guess or no code";
-            return walk;
-        }
-        if (enabled == possible + u"4" && possible.find(u'4') == Text::npos) {
-            walk.fourOutOfReach.push_back(trail);
-        } else if (enabled != possible) {
-            walk.fault = "trail \"" + Ascii(trail) + "\": enabled " + Ascii(enabled) + ", possible " + Ascii(possible);
-            return walk;
-        }
-        if (!trail.empty()) {
-            walk.trails.push_back(trail);
-        }
-        for (const char16_t answer : enabled) {
-            if (answer != u'4') {
-                pending.push_back(trail + answer);
-            }
-        }
-    }
-    std::ranges::sort(walk.trails);
-    std::ranges::sort(walk.fourOutOfReach);
-    return walk;
 }
 
 // Splits "WXYZ XWYZ" into its words.
