@@ -6,6 +6,7 @@
 #include "game1/board1.h"
 #include "game1/guess_entry.h"
 #include "game1/secret.h"
+#include "game2/board2.h"
 
 namespace quorlendix {
 
@@ -89,16 +90,28 @@ void Run(Game& game, Target target)
         EnterDigit(game);
         break;
     case Target::TakeAnswer:
-    case Target::CodeFound:  // Game 2 itself comes with its own module
+        TakeAnswer(game);
+        break;
+    case Target::CodeFound:
+        CodeFound(game);
+        break;
     case Target::Nothing:
         break;
     }
 }
 
+// From the rules of Game 2 (gameMode 1) to a game in play (2).
+void StartGame2FromRules(Game& game)
+{
+    StartGame2(game);
+    ++game.state.gameMode;
+}
+
 void StartGame2OrShowRules2(Game& game)
 {
     if (game.state.gameMode == kGame2Rules) {
-        return;  // Game 2 itself comes with its own module
+        StartGame2FromRules(game);
+        return;
     }
     ShowRules2(game);
     game.window.apply(patterns::Idle);
@@ -125,6 +138,8 @@ void OnPaint(Game& game)
     } else if (s.gameMode != kGame1) {
         if (s.moveCount == 0) {
             ShowRules2(game);
+        } else {
+            DrawBoard2(game);
         }
     } else {
         RepaintBoard1(game);
@@ -166,9 +181,8 @@ void OnCommand9MouseDown(Game& game)
 void OnWindowMouseDown(Game& game)
 {
     if (game.state.gameMode == kGame2Rules) {
-        return;  // Game 2 itself comes with its own module
-    }
-    if (game.state.screenCode == u"E") {
+        StartGame2FromRules(game);
+    } else if (game.state.screenCode == u"E") {
         StartGame1(game, kGame1FromPage);
     }
 }

@@ -5,7 +5,7 @@
 namespace quorlendix {
 
 WindowModel::WindowModel(const TextMetrics& metrics)
-    : metrics_(metrics)
+    : metrics_(&metrics)
 {
     // Every button is created enabled; the Load event sets the idle pattern.
     enabled_.fill(true);
@@ -45,7 +45,7 @@ void WindowModel::print(TextView text)
         items_.push_back(std::move(item));
     }
     cursorX_ = 0;
-    cursorY_ += metrics_.lineHeight(fontSize_);
+    cursorY_ += metrics_->lineHeight(fontSize_);
 }
 
 void WindowModel::setFontSize(double points)

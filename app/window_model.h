@@ -78,7 +78,7 @@ public:
 private:
     void dropCoveredBy(const DrawnItem& item);
 
-    const TextMetrics& metrics_;
+    const TextMetrics* metrics_;  // a pointer, so that a window can be copied and assigned
     std::vector<DrawnItem> items_;
     Colour colour_ = colours::ButtonText;
     double fontSize_ = kWindowFontSize;

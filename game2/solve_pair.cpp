@@ -1,0 +1,68 @@
+#include "game2/solve_pair.h"
+
+#include <array>
+
+#include "game2/decision_table.h"
+
+namespace quorlendix {
+
+namespace {
+
+// solverState; 11 is never set, and a call in it changes nothing.
+constexpr Integer kFirstCall = 10;
+constexpr Integer kLaterCalls = 12;
+
+// Cells 1, 2: the single digits A, B; cells 3, 4: the pair P. "3" is never
+// enabled; every answer left enabled after a guess leads to a row, and the
+// last guess of each branch leaves only "4".
+constexpr std::array<TableRow, 11> kPairMoves{{
+    {u"0", {{3, 3, 1, 2}, u"", u"01"}},     // P P A B
+    {u"1", {{2, 3, 3, 1}}},                 // B P P A
+    {u"2", {{1, 3, 3, 2}}},                 // A P P B
+    {u"02", {{3, 3, 2, 1}, u"", u"012"}},   // P P B A
+    {u"10", {{3, 1, 2, 3}, u"", u"012"}},   // P A B P
+    {u"11", {{3, 1, 3, 2}, u"", u"012"}},   // P A P B
+    {u"12", {{2, 3, 1, 3}, u"", u"012"}},   // B P A P
+    {u"20", {{3, 2, 1, 3}, u"", u"012"}},   // P B A P
+    {u"21", {{2, 1, 3, 3}, u"", u"02"}},    // B A P P
+    {u"22", {{1, 3, 2, 3}, u"", u"012"}},   // A P B P
+    {u"211", {{3, 2, 3, 1}, u"", u"1"}},    // P B P A
+}};
+
+// Scans the cells in order with randDigit and copies each single digit to the
+// front, counting them in probeHits1; a copy never lands on a cell not yet
+// scanned, so A and B keep their order.
+void GatherSingles(StateRecord& s)
+{
+    s.probeHits1 = 0;
+    s.randDigit = 0;
+    while (s.randDigit < 4) {
+        ++s.randDigit;
+        if (s.cells.get(s.randDigit) != s.pairDigit) {
+            ++s.probeHits1;
+            s.cells.put(s.probeHits1, s.cells.get(s.randDigit));
+        }
+        if (s.probeHits1 == 2) {
+            break;
+        }
+    }
+    s.cells.put(3, s.pairDigit);
+    s.cells.put(4, s.pairDigit);
+}
+
+}  // namespace
+
+void SolvePair(Game& game)
+{
+    auto& s = game.state;
+    if (s.solverState == kFirstCall) {
+        GatherSingles(s);
+        MakeMove(game, {kAsLaid});
+        s.answerTrail.clear();
+        s.solverState = kLaterCalls;
+    } else if (s.solverState == kLaterCalls) {
+        FollowTrail(game, kPairMoves);
+    }
+}
+
+}  // namespace quorlendix

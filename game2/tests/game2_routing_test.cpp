@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+
+#include "app/rules_screens.h"
+#include "game2/tests/game2_support.h"
+
+namespace quorlendix::testing {
+namespace {
+
+class Game2Routing : public ::testing::Test {
+protected:
+    bool showsRules2() const
+    {
+        return game.state.gameMode == kGame2Rules && game.state.moveCount == 0 && Shows(game.window, kRules2[5]);
+    }
+
+    bool showsNewGame() const
+    {
+        const DrawnItem* probe = TextAt(game.window, kGuessX, RowY(1));
+        return game.state.gameMode == kGame2InPlay && game.state.moveCount == 1 && probe != nullptr
+            && probe->text == game.state.probe1;
+    }
+
+    // Everything drawn, in any order: a repaint may draw in another order
+    // than the moves did.
+    static bool SameDrawing(const WindowModel& a, const WindowModel& b)
+    {
+        return std::ranges::is_permutation(a.items(), b.items());
+    }
+
+    Session session{ClockTime{7, 21}};
+    Game& game = session.game;
+};
+
+TEST_F(Game2Routing, SpaceOrEnterOnGame2ShowsTheRulesThenStarts)
+{
+    for (const int key : {kKeySpace, kKeyEnter}) {
+        SCOPED_TRACE(key);
+        OnLoad(game);
+        OnCommand9KeyDown(game, key);
+        EXPECT_TRUE(showsRules2());
+        EXPECT_TRUE(ShowsIdlePattern(game.window));
+
+        OnCommand9KeyDown(game, 65);  // a letter does nothing
+        EXPECT_TRUE(showsRules2());
+
+        OnCommand9KeyDown(game, key);
+        EXPECT_TRUE(showsNewGame());
+        EXPECT_EQ(EnabledAnswers(game.window), u"01234");
+    }
+}
+
+TEST_F(Game2Routing, ClickOnTheRulesPageStartsTheGame)
+{
+    OnCommand9MouseDown(game);
+    OnWindowMouseDown(game);
+    EXPECT_TRUE(showsNewGame());
+
+    OnWindowMouseDown(game);  // in play, a click on the page does nothing
+    EXPECT_EQ(game.state.moveCount, 1);
+}
+
+TEST_F(Game2Routing, Game2DuringAGameBringsBackTheRules)
+{
+    StartThroughButtons(game);
+    Press(game, u'0');
+    ASSERT_EQ(game.state.moveCount, 2);
+
+    OnCommand9MouseDown(game);
+    EXPECT_TRUE(showsRules2());
+    EXPECT_TRUE(ShowsIdlePattern(game.window));
+
+    OnCommand9MouseDown(game);
+    EXPECT_TRUE(showsNewGame());
+}
+
+TEST_F(Game2Routing, RepaintRedrawsTheBoardInPlayAndAfterTheEnd)
+{
+    StartThroughButtons(game);
+    Press(game, u'0');
+    Press(game, u'0');
+    const WindowModel inPlay = game.window;
+
+    OnEraseAndPaint(game);
+    EXPECT_TRUE(SameDrawing(game.window, inPlay));
+    EXPECT_EQ(EnabledStates(game.window), EnabledStates(inPlay));
+
+    Press(game, u'4');
+    const WindowModel ended = game.window;
+    ASSERT_TRUE(Shows(ended, u"Комбинация угадана."));
+    ASSERT_NE(TextAt(ended, 1050, RowY(3)), nullptr);
+
+    OnEraseAndPaint(game);
+    EXPECT_TRUE(SameDrawing(game.window, ended));
+    EXPECT_TRUE(ShowsIdlePattern(game.window));
+    EXPECT_EQ(game.window.fontSize(), 14);
+}
+
+TEST_F(Game2Routing, RepaintAfterThePlayersErrorRedrawsItsMessage)
+{
+    StartThroughButtons(game);
+    for (int probe = 1; probe <= 5; ++probe) {
+        Press(game, u'0');
+    }
+    game.state.pressed = u"0";
+    TakeAnswer(game);  // a "0" to the forced guess, which only "4" may answer
+    const WindowModel failed = game.window;
+    ASSERT_TRUE(Shows(failed, kPlayerErrorMessage));
+
+    OnEraseAndPaint(game);
+    EXPECT_TRUE(SameDrawing(game.window, failed));
+    EXPECT_TRUE(ShowsIdlePattern(game.window));
+}
+
+}  // namespace
+}  // namespace quorlendix::testing
