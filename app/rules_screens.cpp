@@ -4,6 +4,10 @@ namespace quorlendix {
 
 namespace {
 
+// The lines both rules screens end with.
+constexpr TextView kInternational = u"  Эти правила международные, ";
+constexpr TextView kKnownAs = u"  игра известна как Quorlendix .";
+constexpr TextView kClickToGoOn = u"  Щелкните для продолжения...";
 constexpr TextView kCredit = u"  Quorlendix, версия 1.0. Приятной игры!";
 
 void PrintRules(WindowModel& window, const RulesText& lines)
@@ -31,10 +35,10 @@ const RulesText kRules1{
     u"  а '*' это угаданный символ, но не ",
     u"  совпадающий по знакоместу.       ",
     u"",
-    u"  Эти правила международные, ",
-    u"  игра известна как Quorlendix .",
+    kInternational,
+    kKnownAs,
     u"",
-    u"  Щелкните для продолжения...",
+    kClickToGoOn,
     u"", u"", u"",
     kCredit,
 };
@@ -50,10 +54,10 @@ const RulesText kRules2{
     u" количество 4 -это отгаданная комбинация. ",
     u"",
     u"",
-    u"  Эти правила международные, ",
-    u"  игра известна как Quorlendix .",
+    kInternational,
+    kKnownAs,
     u"",
-    u"  Щелкните для продолжения...",
+    kClickToGoOn,
     u"", u"", u"",
     kCredit,
 };

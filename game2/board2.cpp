@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <limits>
-#include <string>
 
 #include "game1/board1.h"
 #include "game1/secret.h"
@@ -80,12 +79,6 @@ void PlaceText(WindowModel& window, int x, int y, TextView text)
     window.print(text);
 }
 
-Text MoveNumber(int move)
-{
-    const std::string digits = std::to_string(move);
-    return Text(digits.begin(), digits.end());
-}
-
 // Only the two game buttons stay usable.
 void ShowPlayerError(WindowModel& window)
 {
@@ -103,7 +96,7 @@ void ShowCodeFound(Game& game)
     window.setColour(colours::Blue);
     window.plotPoint(move < 10 ? 1050 : 850, RowY(move));  // two digits start further left
     window.setFontSize(kLargeFontSize);
-    window.print(MoveNumber(move));
+    window.print(DecimalText(move));
     window.setFontSize(kNormalFontSize);
     window.printAt(kSolvedMessageX, kMessageY, colours::Green, kSolvedMessage);
     window.setColour(colours::ButtonText);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -252,6 +253,55 @@ inline std::vector<Text> Words(TextView text)
         start = end + 1;
     }
     return words;
+}
+
+// A code of a solver's table, written in letters that stand for the cells,
+// with the answers an honest player gives before the "4" and the guesses
+// that lead there.
+struct HonestCase {
+    TextView code;
+    TextView answers;
+    TextView guesses;  // the first guess included
+};
+
+// Plays c on a solver that started on the digits laid, each letter standing
+// for the digit at its place in digits, and checks the table's answers,
+// guesses and the move of the last one.
+inline void ExpectHonestPlay(TextView laid, int firstMove, const HonestCase& c, TextView letters,
+                             TextView digits, int lastMove)
+{
+    ScriptedGame table;
+    StartSolverOn(table, laid, firstMove);
+    const HonestPlay play = PlayHonestly(table.game, InDigits(c.code, letters, digits));
+
+    EXPECT_TRUE(play.found);
+    EXPECT_EQ(play.answers, c.answers);
+    std::vector<Text> expected;
+    for (const Text& guess : Words(c.guesses)) {
+        expected.push_back(InDigits(guess, letters, digits));
+    }
+    EXPECT_EQ(play.guesses, expected);
+    EXPECT_LE(table.game.state.moveCount, lastMove);
+}
+
+// The answer buttons left enabled after each trail of answers, given to a
+// solver that started on the digits laid.
+struct TrailButtons {
+    TextView trail;
+    TextView enabled;
+};
+
+inline void ExpectButtonsAfterTrails(TextView laid, int firstMove, std::span<const TrailButtons> cases)
+{
+    for (const TrailButtons& c : cases) {
+        SCOPED_TRACE(Ascii(c.trail));
+        ScriptedGame table;
+        StartSolverOn(table, laid, firstMove);
+        for (const char16_t answer : c.trail) {
+            Press(table.game, answer);
+        }
+        EXPECT_EQ(EnabledAnswers(table.game.window), c.enabled);
+    }
 }
 
 }  // namespace quorlendix::testing

@@ -14,12 +14,6 @@ constexpr TextView kLaid = u"3614";
 constexpr TextView kLetters = u"WXYZ";
 constexpr int kFirstMove = 6;  // after five probes, the latest the solver can start
 
-struct HonestCase {
-    TextView code;
-    TextView answers;  // before the "4"
-    TextView guesses;  // the first guess included
-};
-
 constexpr std::array<HonestCase, 24> kHonestCases{{
     {u"WXYZ", u"", u"WXYZ"},
     {u"WXZY", u"2", u"WXYZ WXZY"},
@@ -58,32 +52,16 @@ TEST(SolveDistinct, HonestAnswersFindEveryArrangementOfTheCode)
     for (const HonestCase& c : kHonestCases) {
         SCOPED_TRACE(Ascii(c.code));
         codes.insert(Digits(c.code));
-        ScriptedGame table;
-        StartSolverOn(table, kLaid, kFirstMove);
-
-        const HonestPlay play = PlayHonestly(table.game, Digits(c.code));
-
-        EXPECT_TRUE(play.found);
-        EXPECT_EQ(play.answers, c.answers);
-        std::vector<Text> expected;
-        for (const Text& guess : Words(c.guesses)) {
-            expected.push_back(Digits(guess));
-        }
-        EXPECT_EQ(play.guesses, expected);
-        EXPECT_LE(table.game.state.moveCount, 10);
+        ExpectHonestPlay(kLaid, kFirstMove, c, kLetters, kLaid, 10);
     }
     EXPECT_EQ(codes.size(), 24U) << "the cases cover every arrangement";
 }
 
 TEST(SolveDistinct, AnswerButtonsFollowTheAnswers)
 {
-    struct Case {
-        TextView trail;
-        TextView enabled;
-    };
     // "1" goes off after the answer 1, back on after the 0 that follows, and
     // off again after the next 1.
-    constexpr std::array<Case, 6> kCases{{
+    constexpr std::array<TrailButtons, 6> kCases{{
         {u"", u"0124"},
         {u"1", u"024"},
         {u"10", u"014"},
@@ -91,15 +69,7 @@ TEST(SolveDistinct, AnswerButtonsFollowTheAnswers)
         {u"02", u"4"},
         {u"21", u"014"},
     }};
-    for (const Case& c : kCases) {
-        SCOPED_TRACE(Ascii(c.trail));
-        ScriptedGame table;
-        StartSolverOn(table, kLaid, kFirstMove);
-        for (const char16_t answer : c.trail) {
-            Press(table.game, answer);
-        }
-        EXPECT_EQ(EnabledAnswers(table.game.window), c.enabled);
-    }
+    ExpectButtonsAfterTrails(kLaid, kFirstMove, kCases);
 }
 
 TEST(SolveDistinct, FirstCallGuessesTheCellsAsLaidWhateverTheTrailHeld)

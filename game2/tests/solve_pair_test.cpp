@@ -11,12 +11,6 @@ namespace {
 constexpr int kFirstMove = 6;
 constexpr TextView kLetters = u"ABP";
 
-struct HonestCase {
-    TextView code;
-    TextView answers;  // before the "4"
-    TextView guesses;  // the first guess included
-};
-
 constexpr std::array<HonestCase, 12> kHonestCases{{
     {u"ABPP", u"", u"ABPP"},
     {u"APPB", u"2", u"ABPP APPB"},
@@ -51,19 +45,7 @@ TEST(SolvePair, HonestAnswersFindEveryCodeFromEveryFirstArrangement)
         const Text abp = SinglesThenPair(laid, u'3');
         for (const HonestCase& c : kHonestCases) {
             SCOPED_TRACE(Ascii(laid) + " code " + Ascii(c.code));
-            ScriptedGame table;
-            StartSolverOn(table, laid, kFirstMove);
-
-            const HonestPlay play = PlayHonestly(table.game, InDigits(c.code, kLetters, abp));
-
-            EXPECT_TRUE(play.found);
-            EXPECT_EQ(play.answers, c.answers);
-            std::vector<Text> expected;
-            for (const Text& guess : Words(c.guesses)) {
-                expected.push_back(InDigits(guess, kLetters, abp));
-            }
-            EXPECT_EQ(play.guesses, expected);
-            EXPECT_LE(table.game.state.moveCount, 9);
+            ExpectHonestPlay(laid, kFirstMove, c, kLetters, abp, 9);
         }
     }
 }
@@ -96,26 +78,14 @@ TEST(SolvePair, FirstCallGathersTheSingleDigitsInFront)
 
 TEST(SolvePair, AnswerButtonsFollowTheAnswers)
 {
-    struct Case {
-        TextView trail;
-        TextView enabled;
-    };
-    constexpr std::array<Case, 5> kCases{{
+    constexpr std::array<TrailButtons, 5> kCases{{
         {u"", u"0124"},
         {u"0", u"24"},
         {u"02", u"4"},
         {u"21", u"14"},
         {u"211", u"4"},
     }};
-    for (const Case& c : kCases) {
-        SCOPED_TRACE(Ascii(c.trail));
-        ScriptedGame table;
-        StartSolverOn(table, u"3531", kFirstMove);
-        for (const char16_t answer : c.trail) {
-            Press(table.game, answer);
-        }
-        EXPECT_EQ(EnabledAnswers(table.game.window), c.enabled);
-    }
+    ExpectButtonsAfterTrails(u"3531", kFirstMove, kCases);
 }
 
 TEST(SolvePair, StateElevenChangesNothing)
