@@ -22,12 +22,13 @@ struct LoadedGame {
     Game game{random, clock, metrics};
 };
 
-enum class Screen { Start, Rules1, Board1, Rules2 };
+enum class Screen { Start, Rules1, Board1, Rules2, Board2 };
 
 const char* NameOf(Screen s)
 {
     static const std::map<Screen, const char*> names{
-        {Screen::Start, "Start"}, {Screen::Rules1, "Rules1"}, {Screen::Board1, "Board1"}, {Screen::Rules2, "Rules2"}};
+        {Screen::Start, "Start"}, {Screen::Rules1, "Rules1"}, {Screen::Board1, "Board1"}, {Screen::Rules2, "Rules2"},
+        {Screen::Board2, "Board2"}};
     return names.at(s);
 }
 
@@ -38,6 +39,10 @@ Screen ScreenOf(const StateRecord& s)
             return Screen::Rules1;
         }
         return s.secret.empty() ? Screen::Start : Screen::Board1;
+    }
+    if (s.gameMode == kGame2InPlay) {
+        EXPECT_GE(s.moveCount, 1);
+        return Screen::Board2;
     }
     EXPECT_EQ(s.moveCount, 0);
     return Screen::Rules2;
@@ -68,12 +73,14 @@ void Reach(Game& game, Screen screen)
     case Screen::Rules1: Raise(game, Event::C1Mouse); break;
     case Screen::Board1: Raise(game, Event::C1Mouse); Raise(game, Event::C1Mouse); break;
     case Screen::Rules2: Raise(game, Event::C9Mouse); break;
+    case Screen::Board2: Raise(game, Event::C9Mouse); Raise(game, Event::C9Mouse); break;
     }
     ASSERT_EQ(ScreenOf(game.state), screen);
 }
 
 constexpr const char* kIdle = "1000000010";
-constexpr const char* kTyping = "1011111111";  // a Game 1 in play: "0" off
+constexpr const char* kTyping = "1011111111";     // a Game 1 in play: "0" off
+constexpr const char* kAnswering = "1111110010";  // a Game 2 on its first move: "0" to "4"
 
 struct Transition {
     Screen from;
@@ -134,7 +141,17 @@ INSTANTIATE_TEST_SUITE_P(
         Transition{Rules2, C1Letter, Rules1, kIdle},
         Transition{Rules2, C1Enter, Rules1, kIdle},
         Transition{Rules2, C1Mouse, Rules1, kIdle},
-        Transition{Rules2, C9Letter, Rules2, kIdle}),
+        Transition{Rules2, C9Letter, Rules2, kIdle},
+        Transition{Rules2, C9Space, Board2, kAnswering},
+        Transition{Rules2, C9Enter, Board2, kAnswering},
+        Transition{Rules2, C9Mouse, Board2, kAnswering},
+        Transition{Rules2, Page, Board2, kAnswering},
+        Transition{Board2, C1Letter, Rules1, kIdle},
+        Transition{Board2, C1Mouse, Rules1, kIdle},
+        Transition{Board2, C9Letter, Board2, kAnswering},
+        Transition{Board2, C9Enter, Rules2, kIdle},
+        Transition{Board2, C9Mouse, Rules2, kIdle},
+        Transition{Board2, Page, Board2, kAnswering}),
     TransitionName);
 
 // The lines of a rules screen as printed: each at the left edge of the next
@@ -169,7 +186,7 @@ TEST(RulesScreens, PrintTheirLinesFromTheTopLeftCorner)
 
 TEST(Repaint, RedrawsEveryScreenWithoutChangingIt)
 {
-    for (const Screen screen : {Start, Rules1, Board1, Rules2}) {
+    for (const Screen screen : {Start, Rules1, Board1, Rules2, Board2}) {
         LoadedGame g;
         Reach(g.game, screen);
         const auto before = g.game.window.items();
