@@ -4,11 +4,13 @@
 #include <array>
 
 #include "game1/scoring.h"
+#include "tests/all_codes.h"
 #include "tests/fake_game.h"
 
 namespace quorlendix {
 namespace {
 
+using testing::AllCodes;
 using testing::FakeGame;
 
 Text Score(FakeGame& f, TextView secret, TextView guess)
@@ -57,19 +59,6 @@ Text CountedScore(const Text& secret, const Text& guess)
         score.append(static_cast<std::size_t>(std::min(inSecret[d], inGuess[d])), u'*');
     }
     return score;
-}
-
-std::vector<Text> AllCodes()
-{
-    std::vector<Text> codes;
-    for (int n = 0; n < 1296; ++n) {
-        Text code;
-        for (int v = n, i = 0; i < 4; ++i, v /= 6) {
-            code.insert(code.begin(), static_cast<char16_t>(u'1' + v % 6));
-        }
-        codes.push_back(code);
-    }
-    return codes;
 }
 
 TEST(ScoreGuess, AgreesWithCountingForEveryPairOfCodes)

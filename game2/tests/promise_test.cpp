@@ -16,24 +16,12 @@
 #include <vector>
 
 #include "game2/tests/game2_support.h"
+#include "tests/all_codes.h"
 
 namespace quorlendix::testing {
 namespace {
 
 constexpr int kLastSum = 59 + 59;
-
-std::vector<Text> AllCodes()
-{
-    std::vector<Text> codes;
-    for (int n = 0; n < 6 * 6 * 6 * 6; ++n) {
-        Text code;
-        for (int place = 0, rest = n; place < 4; ++place, rest /= 6) {
-            code += DigitChar(rest % 6 + 1);
-        }
-        codes.push_back(code);
-    }
-    return codes;
-}
 
 // The shape of a code by its digit counts, largest first: "3+1", "2+1+1"...
 std::string ShapeOf(TextView code)
