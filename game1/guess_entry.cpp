@@ -72,6 +72,9 @@ void EnterDigit(Game& game)
         EraseLastDigit(game, n);
         return;
     }
+    if (s.typedCount >= 4 || s.entry.size() >= 4) {
+        return;  // the row of a lost game is full, and no button can add to it
+    }
     s.entry += s.pressed;
     s.history.put(n, s.entry);
     ++s.typedCount;

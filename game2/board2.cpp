@@ -125,6 +125,9 @@ void StartGame2(Game& game)
 void TakeAnswer(Game& game)
 {
     auto& s = game.state;
+    if (s.moveCount >= s.guesses.last) {
+        return;  // no button answers past the last move the board holds
+    }
     if (s.endFlag != kGameRuns) {
         ++s.endFlag;
         if (s.endFlag == kPlayerError) {  // the forced final guess answered with less than 4

@@ -61,6 +61,15 @@ Text SixthDigit(const StateRecord& s)
 void LayInFreeCell(Game& game, const Text& digit)
 {
     auto& s = game.state;
+    // Answers the buttons allow never count more than four digits, so a cell
+    // is always free; without this check, counts from answers no button could
+    // give would draw for ever.
+    const bool anyFree = std::ranges::any_of(std::array{1, 2, 3, 4}, [&s](int cell) {
+        return s.cells.get(cell) == kFreeCell;
+    });
+    if (!anyFree) {
+        return;
+    }
     do {
         s.randDigit = static_cast<Integer>(DrawPlace(game.random));
     } while (s.cells.get(s.randDigit) != kFreeCell);

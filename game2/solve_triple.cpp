@@ -81,7 +81,8 @@ void SolveTriple(Game& game)
         SwitchAnswerButtons(game.window, u"", u"2");
     }
     s.score += s.entry;
-    PutAt(game, FourOf(s.probe2.front()), static_cast<Integer>(AnswerValue(s.entry)), s.probe3);
+    const Text tripled = CharAt(s.probe2, 1);
+    PutAt(game, tripled + tripled + tripled + tripled, static_cast<Integer>(AnswerValue(s.entry)), s.probe3);
     ShowGuess(game, s.work);
 }
 

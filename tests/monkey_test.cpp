@@ -96,7 +96,7 @@ constexpr std::array kClickable{Button::Command2, Button::Command3, Button::Comm
 // the page or a repaint.
 class EventSource {
 public:
-    explicit EventSource(std::uint64_t seed) : engine_(seed) {}
+    EventSource(std::uint64_t seed, bool onlyRaisable) : engine_(seed), onlyRaisable_(onlyRaisable) {}
 
     Event next(const Game& game)
     {
@@ -115,7 +115,7 @@ public:
             } else {
                 e.kind = pick(2) == 0 ? Kind::Paint : Kind::EraseAndPaint;
             }
-        } while (!CanRaise(game, e));
+        } while (onlyRaisable_ && !CanRaise(game, e));
         return e;
     }
 
@@ -123,6 +123,7 @@ private:
     int pick(std::size_t n) { return static_cast<int>(std::uniform_int_distribution<std::size_t>(0, n - 1)(engine_)); }
 
     std::mt19937_64 engine_;
+    bool onlyRaisable_;
 };
 
 // ---- Invariants of the state record ----
@@ -317,7 +318,7 @@ TEST(Monkey, AMillionEventsKeepTheStateRecordValid)
     RecordProperty("seed", std::to_string(seed));
 
     Session session;
-    EventSource source(seed);
+    EventSource source(seed, true);
     std::vector<Event> trail;
     std::set<std::pair<int, std::u16string>> screensReached;
     std::set<std::vector<int>> statesReached;
@@ -349,6 +350,29 @@ TEST(Monkey, AMillionEventsKeepTheStateRecordValid)
     std::cout << "monkey drove " << kEvents << " events through " << statesReached.size() << " distinct states\n";
     RecordProperty("states", std::to_string(statesReached.size()));
     EXPECT_EQ(screensReached.size(), 4U) << "every screen code was reached with each game mode it goes with";
+}
+
+// Handlers raised where the window never would (a disabled button's Click,
+// say) play no game a player could, but they stay inside the boards and keep
+// the record within its ranges; under the sanitizers this also proves that
+// nothing is read or written out of bounds.
+TEST(Monkey, HandlersRaisedInAnyStateStayInBounds)
+{
+    constexpr std::size_t kEvents = 1'000'000;
+    const std::uint64_t seed = MonkeySeed();
+    std::cout << "monkey seed " << seed << '\n';
+    Session session;
+    EventSource source(seed, false);
+    for (std::size_t i = 0; i < kEvents; ++i) {
+        const Event e = source.next(session.game);
+        session.clock.set(e.time);
+        Raise(session.game, e);
+        const StateRecord& s = session.game.state;
+        ASSERT_TRUE(s.gameMode == kGame1 || s.gameMode == kGame2Rules || s.gameMode == kGame2InPlay) << seed;
+        ASSERT_LE(s.entry.size(), 4U) << seed;
+        ASSERT_LE(s.moveCount, s.guesses.last) << seed;
+        ASSERT_LE(session.game.window.items().size(), kMostItemsOnTheWindow) << seed;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "game1/board1.h"
+#include "game1/guess_entry.h"
 #include "tests/fake_game.h"
 
 namespace quorlendix {
@@ -170,6 +171,20 @@ TEST_F(Game1Play, The51stMissLosesTheGame)
     EXPECT_EQ(Shown(5100, 6340), u"2143 ****");
     EXPECT_EQ(Shown(700, 900), u"5555     ");
     EXPECT_EQ(TextsOn(f.window).size(), 52U);  // all 51 rows and the message
+}
+
+// The buttons are idle after a loss; a digit raised all the same leaves the
+// full last row as it is.
+TEST_F(Game1Play, ADigitOnTheFullRowOfALostGameChangesNothing)
+{
+    StartWithSecret(u"1234");
+    MissTimes(51);
+    EnterDigit(f.game);
+    f.state.pressed = u"3";
+    EnterDigit(f.game);
+    EXPECT_EQ(f.state.entry, u"5555");
+    EXPECT_EQ(f.state.typedCount, 4);
+    EXPECT_EQ(f.state.history.get(51), u"5555     ");
 }
 
 TEST_F(Game1Play, RepaintRedrawsTheOpenRowUnlessItWasErased)

@@ -47,11 +47,25 @@ TEST_F(Board2, StartShowsTheFirstProbeAsMoveOne)
     ASSERT_NE(answer, nullptr);
     EXPECT_EQ(*probe, (DrawnItem{ItemKind::TextRun, 1900, 940, colours::ButtonText, 28, u"4444"}));
     EXPECT_EQ(*answer, (DrawnItem{ItemKind::TextRun, 4000, 940, colours::ButtonText, 28, u" "}));
-    EXPECT_EQ(EnabledStates(game.window),
-              (std::vector<bool>{true, true, true, true, true, true, false, false, true, false}));
+    EXPECT_EQ(EnabledButtons(game.window), "1111110010");
     EXPECT_EQ(game.window.fontSize(), 14);
     EXPECT_EQ(game.state.moveCount, 1);
     EXPECT_EQ(game.state.gameMode, kGame2InPlay);
+}
+
+// Only a handler raised where no button could answers past move 10; the
+// board holds eleven moves and nothing beyond them is touched.
+TEST_F(Board2, AnAnswerPastTheLastMoveTheBoardHoldsIsIgnored)
+{
+    table.random.push({0.5, DigitValue(1)});
+    start();
+    game.state.moveCount = 11;
+    game.state.pressed = u"0";
+    const StateRecord before = game.state;
+    TakeAnswer(game);
+    EXPECT_EQ(game.state.moveCount, 11);
+    EXPECT_EQ(game.state.answers.get(11), before.answers.get(11));
+    EXPECT_EQ(game.state.solverState, before.solverState);
 }
 
 TEST_F(Board2, StartFillsTheMovesWithNoGuessAndNoAnswer)

@@ -85,7 +85,7 @@ TEST_F(Game2Routing, RepaintRedrawsTheBoardInPlayAndAfterTheEnd)
 
     OnEraseAndPaint(game);
     EXPECT_TRUE(SameDrawing(game.window, inPlay));
-    EXPECT_EQ(EnabledStates(game.window), EnabledStates(inPlay));
+    EXPECT_EQ(EnabledButtons(game.window), EnabledButtons(inPlay));
 
     Press(game, u'4');
     const WindowModel ended = game.window;

@@ -18,7 +18,7 @@
 #include "game2/codes.h"
 #include "game2/decision_table.h"
 #include "game2/placement.h"
-#include "tests/fakes.h"
+#include "tests/fake_game.h"
 
 namespace quorlendix::testing {
 
@@ -106,28 +106,9 @@ inline Text EnabledAnswers(const WindowModel& window)
     return enabled;
 }
 
-inline std::vector<bool> EnabledStates(const WindowModel& window)
-{
-    std::vector<bool> states;
-    for (std::size_t i = 0; i < kButtonCount; ++i) {
-        states.push_back(window.isEnabled(static_cast<Button>(i)));
-    }
-    return states;
-}
-
 inline bool ShowsIdlePattern(const WindowModel& window)
 {
-    return EnabledStates(window) == std::vector<bool>{true, false, false, false, false, false, false, false, true, false};
-}
-
-// The text drawn with its top-left corner at (x, y), if any.
-inline const DrawnItem* TextAt(const WindowModel& window, int x, int y)
-{
-    const auto& items = window.items();
-    const auto found = std::ranges::find_if(items, [x, y](const DrawnItem& item) {
-        return item.kind == ItemKind::TextRun && item.x == x && item.y == y;
-    });
-    return found == items.end() ? nullptr : &*found;
+    return EnabledButtons(window) == "1000000010";
 }
 
 inline bool Shows(const WindowModel& window, TextView text)

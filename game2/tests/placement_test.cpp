@@ -44,6 +44,20 @@ TEST(PlaceDigits, LaysTheCountedDigitsInTheirOrderIntoFreeCells)
     EXPECT_EQ(table.random.remaining(), 0U);
 }
 
+// Counts over four come only from answers no button allows; the cells fill
+// up and the rest is left out, where a draw for a free cell would never end.
+TEST(PlaceDigits, CountsOverFourLayWhatFits)
+{
+    ScriptedGame table;
+    SetProbes(table.game.state, {3, 3, 0, 0, 0});
+    table.random.push({PlaceValue(1), PlaceValue(2), PlaceValue(3), PlaceValue(4)});
+
+    PlaceDigits(table.game);
+
+    EXPECT_EQ(JoinCells(table.game.state, kAsLaid), u"1112");
+    EXPECT_EQ(table.random.remaining(), 0U);
+}
+
 TEST(PlaceDigits, CountsReachingFourAfterThreeProbesLayOnlyThoseDigits)
 {
     ScriptedGame table;

@@ -98,14 +98,14 @@ TEST(SolveDistinct, CallInAnotherStateChangesNothing)
         s.answerTrail = u"1";
         s.pressed = u"0";
         ++s.moveCount;
-        const auto buttons = EnabledStates(table.game.window);
+        const auto buttons = EnabledButtons(table.game.window);
 
         SolveDistinct(table.game);
 
         EXPECT_EQ(CurrentGuess(table.game), kNoGuess) << state;
         EXPECT_EQ(s.answerTrail, u"1") << state;
         EXPECT_EQ(s.solverState, state);
-        EXPECT_EQ(EnabledStates(table.game.window), buttons) << state;
+        EXPECT_EQ(EnabledButtons(table.game.window), buttons) << state;
     }
 }
 

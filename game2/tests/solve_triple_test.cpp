@@ -91,8 +91,7 @@ TEST(SolveTriple, OnlyTwoAndFourAreLeftUntilThePlacesRunOut)
 
     EXPECT_EQ(CurrentGuess(table.game), SingleAt(4));
     EXPECT_EQ(table.game.state.positionTries, 3);
-    EXPECT_EQ(EnabledStates(window),
-              (std::vector<bool>{true, false, false, false, false, true, false, false, true, false}));
+    EXPECT_EQ(EnabledButtons(window), "1000010010");
     EXPECT_EQ(table.game.state.moveCount, 9);
 }
 
