@@ -141,7 +141,7 @@ void GameWindow::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
 }
 
-// A spontaneous hide is the window being minimised: what it showed is gone.
+// Hidden, or minimised (a spontaneous hide): what the window showed is gone.
 void GameWindow::hideEvent(QHideEvent* event)
 {
     pictureOnScreen_ = false;
@@ -163,8 +163,8 @@ void GameWindow::createButtons()
         button->setObjectName(ObjectNameOf(design.button));
         button->setFont(WindowFonts::buttonFont(design.bold));
         button->setGeometry(PixelRect(design.left, kButtonTop, design.width, kButtonHeight));
-        // A press on a button is never a press on the page, whichever mouse
-        // button it is.
+        // A push button ignores all but the left mouse button; a right click
+        // on it must still not count as a click on the page.
         button->setAttribute(Qt::WA_NoMousePropagation);
         if (!IsGameButton(design.button)) {
             connect(button, &QPushButton::clicked, this, [this, b = design.button] {
@@ -178,7 +178,7 @@ void GameWindow::createButtons()
 void GameWindow::watchGameButtons()
 {
     for (const GameButton& entry : kGameButtons) {
-        new GameButtonFilter(
+        new GameButtonFilter(  // owned by its button
             *buttons_[IndexOf(entry.button)],
             [this, keyDown = entry.keyDown](int keyCode) {
                 forward([keyDown, keyCode](Game& game) { keyDown(game, keyCode); });
@@ -187,10 +187,10 @@ void GameWindow::watchGameButtons()
     }
 }
 
-// The platform keeps no picture of the page for us: when the window is first
-// shown, comes back after being unmapped or minimised, or lands on a screen
-// with another pixel ratio, the game draws its screen again. Plain repaints
-// only paint the model.
+// The game draws its screen again, from the state record, whenever what the
+// platform shows may be gone: when the window is first shown, comes back
+// after being unmapped or minimised, or lands on a screen with another pixel
+// ratio. Plain repaints only paint the model.
 void GameWindow::watchPlatformWindow()
 {
     QWindow* window = windowHandle();

@@ -5,7 +5,9 @@
 
 #include <array>
 
+#include <QPointer>
 #include <QWidget>
+#include <QWindow>
 
 #include "app/buttons.h"
 #include "app/game.h"
@@ -53,7 +55,7 @@ private:
     Game game_;
     std::array<QPushButton*, kButtonCount> buttons_{};
 
-    QWindow* watchedWindow_ = nullptr;
+    QPointer<QWindow> watchedWindow_;  // the platform window, made anew if the toolkit recreates it
     bool pictureOnScreen_ = false;  // false until first shown, and while hidden or unmapped
     qreal pictureRatio_ = 0;        // the device-pixel ratio the picture was drawn for
 };
