@@ -3,6 +3,7 @@
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPalette>
 #include <QTest>
 
@@ -79,13 +80,13 @@ private slots:
         QTest::addColumn<int>("x");
         QTest::addColumn<int>("y");
         QTest::addColumn<QColor>("colour");
-        const QColor buttonText = QPalette().color(QPalette::ButtonText);
+        const QColor buttonText = QGuiApplication::palette().color(QPalette::ButtonText);
         QTest::newRow("open first row") << "12" << "12" << 700 << 900 << buttonText;
         QTest::newRow("open second row") << "5566" "3" << "3" << 700 << 1240 << buttonText;
         QTest::newRow("submitted row") << "5566" << "5566" << 700 << 900 << buttonText;
         QTest::newRow("won row") << "1234" << "1234 $$$$" << 700 << 900 << kRed;
         QTest::newRow("number of the winning guess") << "5566" "1234" << "2" << 340 << 1240 << kBlue;
-        QTest::newRow("message of a win") << "1234" << u"Комбинация угадана."_qs << 1900 << 6850 << kGreen;
+        QTest::newRow("message of a win") << "1234" << QStringLiteral("Комбинация угадана.") << 1900 << 6850 << kGreen;
     }
     void textStandsAtItsPlace()
     {
@@ -152,7 +153,7 @@ private slots:
         QTest::addColumn<QColor>("ink");
         QTest::addColumn<int>("rowsDrawn");
         const Presses game1{Click(Button::Command1), Click(Button::Command1)};
-        const QColor buttonText = QPalette().color(QPalette::ButtonText);
+        const QColor buttonText = QGuiApplication::palette().color(QPalette::ButtonText);
         QTest::newRow("rules of Game 1") << Presses{Click(Button::Command1)} << "" << kRulesPurple << 0;
         QTest::newRow("Game 1 mid-row") << game1 << "5566" "12" << buttonText << 2;
         QTest::newRow("a row taken back to nothing") << game1 << "5566" "1<" << buttonText << 1;
