@@ -1,0 +1,231 @@
+#include "app/window/game_window.h"
+
+#include <algorithm>
+
+#include <QIcon>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QWindow>
+
+#include "app/routing.h"
+#include "app/window/game_button_filter.h"
+#include "app/window/input_events.h"
+#include "app/window/model_painter.h"
+#include "app/window/twips.h"
+
+namespace quorlendix {
+
+namespace {
+
+constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                       | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+
+// Where the client area's top-left corner stands on the screen.
+constexpr int kLeft = 2055;
+constexpr int kTop = 2445;
+
+struct ButtonDesign {
+    Button button;
+    const char16_t* caption;
+    int left;  // twips
+    int width;
+    bool bold;
+};
+
+// In tab order: "<" stands before "Игра 2".
+constexpr std::array kButtonRow{
+    ButtonDesign{Button::Command1, u"Игра 1", 120, 1335, false},
+    ButtonDesign{Button::Command2, u"0", 1560, 375, false},
+    ButtonDesign{Button::Command3, u"1", 2040, 375, false},
+    ButtonDesign{Button::Command4, u"2", 2520, 375, false},
+    ButtonDesign{Button::Command5, u"3", 3000, 375, false},
+    ButtonDesign{Button::Command6, u"4", 3480, 375, false},
+    ButtonDesign{Button::Command7, u"5", 3960, 375, false},
+    ButtonDesign{Button::Command8, u"6", 4440, 375, false},
+    ButtonDesign{Button::Command10, u"<", 4920, 375, true},
+    ButtonDesign{Button::Command9, u"Игра 2", 5400, 1335, false},
+};
+constexpr int kButtonTop = 240;
+constexpr int kButtonHeight = 375;
+
+// The two buttons that answer KeyDown and MouseDown instead of Click.
+struct GameButton {
+    Button button;
+    void (*keyDown)(Game&, int);
+    void (*mouseDown)(Game&);
+};
+constexpr std::array kGameButtons{
+    GameButton{Button::Command1, OnCommand1KeyDown, OnCommand1MouseDown},
+    GameButton{Button::Command9, OnCommand9KeyDown, OnCommand9MouseDown},
+};
+
+bool IsGameButton(Button button)
+{
+    return std::any_of(kGameButtons.begin(), kGameButtons.end(),
+                       [button](const GameButton& entry) { return entry.button == button; });
+}
+
+QString ObjectNameOf(Button button)
+{
+    return QStringLiteral("Command%1").arg(IndexOf(button) + 1);
+}
+
+QRect PixelRect(int left, int top, int width, int height)
+{
+    return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
+}
+
+}  // namespace
+
+// Every event ends the same way: the buttons show the states the game set,
+// and the page is painted again.
+template <typename Handler>
+void GameWindow::forward(Handler handler)
+{
+    handler(game_);
+    showButtonStates();
+    update();
+}
+
+GameWindow::GameWindow(RandomSource& random, Clock& clock)
+    : QWidget(nullptr, kWindowFlags), game_(random, clock, metrics_)
+{
+    setObjectName(QStringLiteral("Quorlendix_"));
+    setWindowTitle(QStringLiteral("Quorlendix"));
+    setWindowIcon(QIcon(QStringLiteral(":/quorlendix/icon.xpm")));
+    setBackgroundRole(QPalette::Button);
+    setGeometry(PixelRect(kLeft, kTop, WindowModel::kClientWidth, WindowModel::kClientHeight));
+    setFixedSize(size());
+
+    createButtons();
+    watchGameButtons();
+    forward(OnLoad);
+    buttons_[IndexOf(Button::Command1)]->setFocus();
+}
+
+void GameWindow::redrawScreen()
+{
+    pictureRatio_ = devicePixelRatioF();
+    forward(OnEraseAndPaint);
+}
+
+void GameWindow::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter painter(this);
+    PaintModel(painter, rect(), game_.window, palette(), fonts_);
+}
+
+// Presses on the buttons never get here: a disabled button swallows them and
+// the others keep them to themselves.
+void GameWindow::mousePressEvent(QMouseEvent* event)
+{
+    pressOnPage(*event);
+}
+
+void GameWindow::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    pressOnPage(*event);
+}
+
+void GameWindow::pressOnPage(const QMouseEvent& event)
+{
+    if (IsOwnPress(event)) {
+        forward(OnWindowMouseDown);
+    }
+}
+
+void GameWindow::showEvent(QShowEvent* event)
+{
+    watchPlatformWindow();
+    QWidget::showEvent(event);
+}
+
+// Hidden, or minimised (a spontaneous hide): what the window showed is gone.
+void GameWindow::hideEvent(QHideEvent* event)
+{
+    pictureOnScreen_ = false;
+    QWidget::hideEvent(event);
+}
+
+bool GameWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == watchedWindow_ && event->type() == QEvent::Expose) {
+        exposureChanged(watchedWindow_->isExposed());
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void GameWindow::createButtons()
+{
+    for (const ButtonDesign& design : kButtonRow) {
+        auto* button = new QPushButton(QString::fromUtf16(design.caption), this);
+        button->setObjectName(ObjectNameOf(design.button));
+        button->setFont(WindowFonts::buttonFont(design.bold));
+        button->setGeometry(PixelRect(design.left, kButtonTop, design.width, kButtonHeight));
+        // A push button ignores all but the left mouse button; a right click
+        // on it must still not count as a click on the page.
+        button->setAttribute(Qt::WA_NoMousePropagation);
+        if (!IsGameButton(design.button)) {
+            connect(button, &QPushButton::clicked, this, [this, b = design.button] {
+                forward([b](Game& game) { OnClick(game, b); });
+            });
+        }
+        buttons_[IndexOf(design.button)] = button;
+    }
+}
+
+void GameWindow::watchGameButtons()
+{
+    for (const GameButton& entry : kGameButtons) {
+        new GameButtonFilter(  // owned by its button
+            *buttons_[IndexOf(entry.button)],
+            [this, keyDown = entry.keyDown](int keyCode) {
+                forward([keyDown, keyCode](Game& game) { keyDown(game, keyCode); });
+            },
+            [this, mouseDown = entry.mouseDown] { forward(mouseDown); });
+    }
+}
+
+// The game draws its screen again, from the state record, whenever what the
+// platform shows may be gone: when the window is first shown, comes back
+// after being unmapped or minimised, or lands on a screen with another pixel
+// ratio. Plain repaints only paint the model.
+void GameWindow::watchPlatformWindow()
+{
+    QWindow* window = windowHandle();
+    if (window == watchedWindow_) {
+        return;
+    }
+    watchedWindow_ = window;
+    window->installEventFilter(this);
+    connect(window, &QWindow::screenChanged, this, &GameWindow::screenChanged);
+}
+
+void GameWindow::exposureChanged(bool exposed)
+{
+    if (!exposed) {
+        pictureOnScreen_ = false;
+        return;
+    }
+    if (!pictureOnScreen_ || pictureRatio_ != devicePixelRatioF()) {
+        redrawScreen();
+    }
+    pictureOnScreen_ = true;
+}
+
+void GameWindow::screenChanged()
+{
+    if (pictureOnScreen_ && pictureRatio_ != devicePixelRatioF()) {
+        redrawScreen();
+    }
+}
+
+void GameWindow::showButtonStates()
+{
+    for (std::size_t i = 0; i < kButtonCount; ++i) {
+        buttons_[i]->setEnabled(game_.window.isEnabled(static_cast<Button>(i)));
+    }
+}
+
+}  // namespace quorlendix

@@ -1,0 +1,63 @@
+#pragma once
+// The one window of the game: ten buttons along its top and the page below
+// them. It forwards the events of its buttons and its page to the routing
+// and paints what the games drew into the window model.
+
+#include <array>
+
+#include <QPointer>
+#include <QWidget>
+#include <QWindow>
+
+#include "app/buttons.h"
+#include "app/game.h"
+#include "app/window/qt_text_metrics.h"
+#include "app/window/window_fonts.h"
+
+class QPushButton;
+
+namespace quorlendix {
+
+class GameWindow final : public QWidget {
+    Q_OBJECT
+
+public:
+    GameWindow(RandomSource& random, Clock& clock);
+
+    [[nodiscard]] const Game& game() const { return game_; }
+
+    // What covering and uncovering the window does: the picture is erased and
+    // the game draws its current screen again from the state record.
+    void redrawScreen();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createButtons();
+    void watchGameButtons();
+    void watchPlatformWindow();
+    void exposureChanged(bool exposed);
+    void screenChanged();
+    void pressOnPage(const QMouseEvent& event);
+
+    template <typename Handler>
+    void forward(Handler handler);
+    void showButtonStates();
+
+    WindowFonts fonts_;
+    QtTextMetrics metrics_{fonts_};  // before the game, which measures its prints with it
+    Game game_;
+    std::array<QPushButton*, kButtonCount> buttons_{};
+
+    QPointer<QWindow> watchedWindow_;  // the platform window, made anew if the toolkit recreates it
+    bool pictureOnScreen_ = false;  // false until first shown, and while hidden or unmapped
+    qreal pictureRatio_ = 0;        // the device-pixel ratio the picture was drawn for
+};
+
+}  // namespace quorlendix

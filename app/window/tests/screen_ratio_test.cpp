@@ -1,0 +1,84 @@
+// The window moving between screens of different device-pixel ratios: run on
+// the offscreen platform with the screens of two_screens.json.
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QScreen>
+#include <QTest>
+
+#include "app/window/tests/window_fixture.h"
+#include "app/window/window_fonts.h"
+
+using namespace quorlendix;
+using namespace quorlendix::testing;
+
+class ScreenRatioTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QCOMPARE(QGuiApplication::screens().size(), 3); }
+
+    // Mid-row in a Game 1 with the secret 1234.
+    void init()
+    {
+        QVERIFY(fixture_.open());
+        fixture_.startGame1(QStringLiteral("1234"));
+        fixture_.type(QStringLiteral("12"));
+    }
+    void cleanup() { fixture_.close(); }
+
+    // rowsDrawn is how far the board repaint counted: 0 when it did not run.
+    void newRatioRebuildsTheScreen_data()
+    {
+        QTest::addColumn<QPoint>("to");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<int>("rowsDrawn");
+        QTest::newRow("a screen of twice the ratio") << QPoint(1200, 100) << "double" << qreal(2) << 1;
+        QTest::newRow("another screen of the same ratio") << QPoint(2200, 100) << "plain too" << qreal(1) << 0;
+    }
+    void newRatioRebuildsTheScreen()
+    {
+        QFETCH(QPoint, to);
+        QFETCH(QString, screen);
+        QFETCH(qreal, ratio);
+        QFETCH(int, rowsDrawn);
+        GameWindow& window = fixture_.window();
+        QCOMPARE(window.devicePixelRatioF(), qreal(1));
+
+        window.move(to);
+
+        QTRY_COMPARE(window.screen()->name(), screen);
+        QCOMPARE(window.devicePixelRatioF(), ratio);
+        QCOMPARE(fixture_.state().loopIndex, rowsDrawn);
+    }
+
+    // The row at (700, 900) twips, in device pixels at ratio 2.
+    void textKeepsItsPlaceAtTwiceTheRatio()
+    {
+        GameWindow& window = fixture_.window();
+        window.move(1200, 100);
+        QTRY_COMPARE(window.devicePixelRatioF(), qreal(2));
+
+        const QImage page = fixture_.picture();
+        const WindowFonts fonts;
+        const QFontMetrics metrics(fonts.atSize(14.25).font);
+        const QRectF logical = QRectF(metrics.tightBoundingRect(QStringLiteral("12")))
+                                   .translated(700 / 15.0, 900 / 15.0 + metrics.ascent());
+        const QRect expected(QPoint(qRound(logical.left() * 2), qRound(logical.top() * 2)),
+                             QPoint(qRound(logical.right() * 2), qRound(logical.bottom() * 2)));
+        const QRect ink = InkBox(page, expected.adjusted(-8, -8, 8, 8), window.palette().color(QPalette::Button));
+
+        QVERIFY2(qAbs(ink.left() - expected.left()) <= 2 && qAbs(ink.top() - expected.top()) <= 2,
+                 qPrintable(QStringLiteral("ink at %1,%2, expected %3,%4")
+                                .arg(ink.x()).arg(ink.y()).arg(expected.x()).arg(expected.y())));
+        QVERIFY(ink.top() >= 2 * 60);  // never above the corner
+    }
+
+private:
+    WindowFixture fixture_;
+};
+
+QTEST_MAIN(ScreenRatioTest)
+#include "screen_ratio_test.moc"

@@ -1,0 +1,164 @@
+// The window and its buttons as the player finds them on start-up.
+
+#include <array>
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/window/tests/window_fixture.h"
+#include "app/window/window_fonts.h"
+
+using namespace quorlendix;
+using namespace quorlendix::testing;
+
+namespace {
+
+struct ExpectedButton {
+    Button button;
+    const char16_t* caption;
+    QRect geometry;  // pixels
+    bool bold;
+};
+
+// In tab order.
+const std::array kRow{
+    ExpectedButton{Button::Command1, u"Игра 1", {8, 16, 89, 25}, false},
+    ExpectedButton{Button::Command2, u"0", {104, 16, 25, 25}, false},
+    ExpectedButton{Button::Command3, u"1", {136, 16, 25, 25}, false},
+    ExpectedButton{Button::Command4, u"2", {168, 16, 25, 25}, false},
+    ExpectedButton{Button::Command5, u"3", {200, 16, 25, 25}, false},
+    ExpectedButton{Button::Command6, u"4", {232, 16, 25, 25}, false},
+    ExpectedButton{Button::Command7, u"5", {264, 16, 25, 25}, false},
+    ExpectedButton{Button::Command8, u"6", {296, 16, 25, 25}, false},
+    ExpectedButton{Button::Command10, u"<", {328, 16, 25, 25}, true},
+    ExpectedButton{Button::Command9, u"Игра 2", {360, 16, 89, 25}, false},
+};
+
+QString NameOf(Button button)
+{
+    return QStringLiteral("Command%1").arg(IndexOf(button) + 1);
+}
+
+}  // namespace
+
+class WindowDesignTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QVERIFY(fixture_.open()); }
+    void cleanup() { fixture_.close(); }
+
+    void windowIsFixedAndPlaced()
+    {
+        const GameWindow& window = fixture_.window();
+        QCOMPARE(window.objectName(), QStringLiteral("Quorlendix_"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Quorlendix"));
+        QCOMPARE(window.geometry(), QRect(137, 163, 460, 486));
+        QCOMPARE(window.minimumSize(), QSize(460, 486));
+        QCOMPARE(window.maximumSize(), QSize(460, 486));
+    }
+
+    void titleBarHasOnlyTheCloseButton()
+    {
+        const Qt::WindowFlags flags = fixture_.window().windowFlags();
+        QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+        QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    }
+
+    void iconIsCompiledIn()
+    {
+        const QIcon icon = fixture_.window().windowIcon();
+        QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
+        QVERIFY(!icon.pixmap(32, 32).toImage().isNull());
+    }
+
+    // Fixed pixel sizes, and the face installed for "Courier New".
+    void windowFontAtEachSize_data()
+    {
+        QTest::addColumn<double>("points");
+        QTest::addColumn<int>("pixelSize");
+        QTest::newRow("window font") << 14.25 << 19;
+        QTest::newRow("after a Game 2 board") << 14.0 << 19;
+        QTest::newRow("large Game 2 text") << 28.0 << 37;
+    }
+    void windowFontAtEachSize()
+    {
+        QFETCH(double, points);
+        QFETCH(int, pixelSize);
+        const WindowFonts fonts;
+        const SizedFont& sized = fonts.atSize(points);
+        const QFontInfo face(sized.font);
+        QCOMPARE(face.family(), QStringLiteral("Liberation Mono"));
+        QCOMPARE(face.pixelSize(), pixelSize);
+        QVERIFY(face.bold());
+        QVERIFY(face.fixedPitch());
+    }
+
+    void buttons_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<bool>("bold");
+        for (const ExpectedButton& expected : kRow) {
+            const QString name = NameOf(expected.button);
+            QTest::newRow(qPrintable(name)) << name << QString::fromUtf16(expected.caption) << expected.geometry
+                                            << expected.bold;
+        }
+    }
+    void buttons()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QRect, geometry);
+        QFETCH(bool, bold);
+        const auto* button = fixture_.window().findChild<QPushButton*>(name);
+        QVERIFY(button != nullptr);
+        QCOMPARE(button->text(), caption);
+        QCOMPARE(button->geometry(), geometry);
+        const QFontInfo face(button->font());
+        QCOMPARE(face.family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(face.pixelSize(), 16);
+        QCOMPARE(face.bold(), bold);
+    }
+
+    void tabOrderFollowsTheRow()
+    {
+        QStringList expected;
+        for (const ExpectedButton& entry : kRow) {
+            expected << NameOf(entry.button);
+        }
+        QStringList chain;
+        QWidget* first = fixture_.button(Button::Command1);
+        QWidget* widget = first;
+        do {
+            if (qobject_cast<QPushButton*>(widget) != nullptr) {
+                chain << widget->objectName();
+            }
+            widget = widget->nextInFocusChain();
+        } while (widget != first && chain.size() <= expected.size());
+        QCOMPARE(chain, expected);
+    }
+
+    void startUpShowsTheEmptyStartScreen()
+    {
+        QTRY_COMPARE(QApplication::focusWidget(), fixture_.button(Button::Command1));
+        QCOMPARE(fixture_.enabledPattern(), QStringLiteral("1000000010"));
+        QCOMPARE(ScreenOf(fixture_.state()), QStringLiteral("start"));
+        const QRect belowTheButtons(0, 45, 460, 441);
+        const QColor face = fixture_.window().palette().color(QPalette::Button);
+        QCOMPARE(InkBox(fixture_.picture(), belowTheButtons, face), QRect());
+        QCOMPARE(CountPixels(fixture_.picture(), belowTheButtons, face), belowTheButtons.width() * belowTheButtons.height());
+    }
+
+private:
+    WindowFixture fixture_;
+};
+
+QTEST_MAIN(WindowDesignTest)
+#include "window_design_test.moc"

@@ -1,0 +1,179 @@
+#include "app/window/tests/window_fixture.h"
+
+#include <algorithm>
+
+#include <QPushButton>
+#include <QTest>
+
+namespace quorlendix::testing {
+
+namespace {
+
+// A point of the page well below the buttons.
+const QPoint kOnThePage(230, 300);
+
+}  // namespace
+
+Press Click(Button button, Qt::MouseButton mouse)
+{
+    return {Press::Kind::Click, button, mouse, Qt::Key_unknown};
+}
+
+Press DoubleClick(Button button)
+{
+    return {Press::Kind::DoubleClick, button, Qt::LeftButton, Qt::Key_unknown};
+}
+
+Press Key(Button button, Qt::Key key)
+{
+    return {Press::Kind::Key, button, Qt::NoButton, key};
+}
+
+Press PageClick(Qt::MouseButton mouse)
+{
+    return {Press::Kind::Page, Button::Command1, mouse, Qt::Key_unknown};
+}
+
+Press PageDoubleClick()
+{
+    return {Press::Kind::PageDoubleClick, Button::Command1, Qt::LeftButton, Qt::Key_unknown};
+}
+
+QString ScreenOf(const StateRecord& state)
+{
+    if (state.gameMode == kGame2Rules && state.moveCount == 0) {
+        return QStringLiteral("rules 2");
+    }
+    if (state.gameMode != kGame1) {
+        return QStringLiteral("other");
+    }
+    if (state.screenCode == u"E") {
+        return QStringLiteral("rules 1");
+    }
+    return state.secret.empty() ? QStringLiteral("start") : QStringLiteral("game 1");
+}
+
+QRect InkBox(const QImage& image, const QRect& region, QColor background)
+{
+    QRect box;
+    const QRect area = region & image.rect();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (image.pixelColor(x, y) != background) {
+                box |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return box;
+}
+
+int CountPixels(const QImage& image, const QRect& region, QColor colour)
+{
+    int count = 0;
+    const QRect area = region & image.rect();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            count += image.pixelColor(x, y) == colour ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+bool WindowFixture::open()
+{
+    random_ = std::make_unique<ScriptedRandom>();
+    clock_ = std::make_unique<FixedClock>(ClockTime{12, 34});
+    window_ = std::make_unique<GameWindow>(*random_, *clock_);
+    window_->show();
+    return QTest::qWaitForWindowExposed(window_.get());
+}
+
+void WindowFixture::close()
+{
+    window_.reset();
+    clock_.reset();
+    random_.reset();
+}
+
+QPushButton* WindowFixture::button(Button button) const
+{
+    return window_->findChild<QPushButton*>(QStringLiteral("Command%1").arg(IndexOf(button) + 1));
+}
+
+QPushButton* WindowFixture::buttonCaptioned(QChar caption) const
+{
+    for (auto* candidate : window_->findChildren<QPushButton*>()) {
+        if (candidate->text() == caption) {
+            return candidate;
+        }
+    }
+    return nullptr;
+}
+
+void WindowFixture::scriptSecret(const QString& digits)
+{
+    // The first value chooses the draw: above one half, four different digits.
+    const bool distinct = std::all_of(digits.begin(), digits.end(), [&digits](QChar d) { return digits.count(d) == 1; });
+    std::vector<double> values{distinct ? 0.9 : 0.1};
+    for (const QChar d : digits) {
+        values.push_back(DigitValue(d.digitValue()));
+    }
+    random_->push(values);
+}
+
+void WindowFixture::startGame1(const QString& secret)
+{
+    scriptSecret(secret);
+    deliver({Click(Button::Command1), Click(Button::Command1)});
+}
+
+void WindowFixture::type(const QString& captions) const
+{
+    for (const QChar caption : captions) {
+        QTest::mouseClick(buttonCaptioned(caption), Qt::LeftButton);
+    }
+}
+
+void WindowFixture::deliver(const Press& press) const
+{
+    switch (press.kind) {
+    case Press::Kind::Click:
+        QTest::mouseClick(button(press.button), press.mouse);
+        break;
+    case Press::Kind::DoubleClick:
+        QTest::mouseDClick(button(press.button), press.mouse);
+        break;
+    case Press::Kind::Key:
+        QTest::keyClick(button(press.button), press.key);
+        break;
+    case Press::Kind::Page:
+        QTest::mouseClick(window_.get(), press.mouse, {}, kOnThePage);
+        break;
+    case Press::Kind::PageDoubleClick:
+        QTest::mouseDClick(window_.get(), press.mouse, {}, kOnThePage);
+        break;
+    }
+}
+
+void WindowFixture::deliver(const Presses& presses) const
+{
+    for (const Press& press : presses) {
+        deliver(press);
+    }
+}
+
+QString WindowFixture::enabledPattern() const
+{
+    QString pattern;
+    for (std::size_t i = 0; i < kButtonCount; ++i) {
+        pattern += button(static_cast<Button>(i))->isEnabled() ? u'1' : u'0';
+    }
+    return pattern;
+}
+
+QImage WindowFixture::picture() const
+{
+    return window_->grab().toImage();
+}
+
+}  // namespace quorlendix::testing

@@ -1,0 +1,80 @@
+#pragma once
+// A fresh game window for every test, with a scripted generator and a fixed
+// clock so that every game in it is repeatable, and the ways a player reaches
+// it: presses on its buttons and its page.
+
+#include <memory>
+
+#include <QImage>
+#include <QList>
+#include <QMetaType>
+#include <QString>
+
+#include "app/buttons.h"
+#include "app/state_record.h"
+#include "app/window/game_window.h"
+#include "tests/fakes.h"
+
+class QPushButton;
+
+namespace quorlendix::testing {
+
+// One thing a player does to the window.
+struct Press {
+    enum class Kind { Click, DoubleClick, Key, Page, PageDoubleClick };
+    Kind kind = Kind::Click;
+    Button button = Button::Command1;  // unused on the page
+    Qt::MouseButton mouse = Qt::LeftButton;
+    Qt::Key key = Qt::Key_unknown;
+};
+using Presses = QList<Press>;
+
+Press Click(Button button, Qt::MouseButton mouse = Qt::LeftButton);
+Press DoubleClick(Button button);
+Press Key(Button button, Qt::Key key);
+Press PageClick(Qt::MouseButton mouse = Qt::LeftButton);
+Press PageDoubleClick();
+
+// Which screen the state record says is shown: "start", "rules 1", "game 1",
+// "rules 2" or "other".
+QString ScreenOf(const StateRecord& state);
+
+// The rectangle around the pixels of region whose colour is not background;
+// empty when there are none.
+QRect InkBox(const QImage& image, const QRect& region, QColor background);
+int CountPixels(const QImage& image, const QRect& region, QColor colour);
+
+class WindowFixture {
+public:
+    // Opens a new window and tells whether it made it onto the screen.
+    [[nodiscard]] bool open();
+    void close();
+
+    [[nodiscard]] GameWindow& window() const { return *window_; }
+    [[nodiscard]] const StateRecord& state() const { return window_->game().state; }
+    [[nodiscard]] QPushButton* button(Button button) const;
+    // A digit button or "<" by its caption.
+    [[nodiscard]] QPushButton* buttonCaptioned(QChar caption) const;
+
+    // The next Game 1 draws this secret ("1234"; "1123" draws digit by digit).
+    void scriptSecret(const QString& digits);
+    // "Игра 1" twice: the rules, then a new Game 1 with this secret.
+    void startGame1(const QString& secret);
+    // Clicks the digit buttons and "<" of the captions, in order: "123<4".
+    void type(const QString& captions) const;
+    void deliver(const Press& press) const;
+    void deliver(const Presses& presses) const;
+
+    // "1" for an enabled button, "0" for a disabled one, Command1 first.
+    [[nodiscard]] QString enabledPattern() const;
+    [[nodiscard]] QImage picture() const;
+
+private:
+    std::unique_ptr<ScriptedRandom> random_;
+    std::unique_ptr<FixedClock> clock_;
+    std::unique_ptr<GameWindow> window_;
+};
+
+}  // namespace quorlendix::testing
+
+Q_DECLARE_METATYPE(quorlendix::testing::Press)
