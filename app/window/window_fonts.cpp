@@ -1,6 +1,9 @@
 #include "app/window/window_fonts.h"
 
+#include <cmath>
+
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QStringList>
 
 #include "app/window/twips.h"
@@ -28,6 +31,12 @@ SizedFont MakeWindowFont(int pixelSize)
     font.setStyleHint(QFont::TypeWriter);
     font.setPixelSize(pixelSize);
     font.setWeight(QFont::Bold);
+    // Character cells of whole pixels, as the board was laid out for: a line
+    // of the rules screen 41 characters long fits the page at 11 pixels a
+    // character, but not at the face's own 11.39. Letter spacing, unlike full
+    // hinting, keeps the cells the same at every device-pixel ratio.
+    const qreal advance = QFontMetricsF(font).horizontalAdvance(QLatin1Char('M'));
+    font.setLetterSpacing(QFont::AbsoluteSpacing, std::round(advance) - advance);
     const QFontMetrics metrics(font);
     return {font, metrics.ascent(), metrics.height()};
 }

@@ -4,9 +4,11 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QPushButton>
 #include <QTest>
 
+#include "app/rules_screens.h"
 #include "app/window/tests/window_fixture.h"
 #include "app/window/window_fonts.h"
 
@@ -82,14 +84,16 @@ private slots:
     {
         QTest::addColumn<double>("points");
         QTest::addColumn<int>("pixelSize");
-        QTest::newRow("window font") << 14.25 << 19;
-        QTest::newRow("after a Game 2 board") << 14.0 << 19;
-        QTest::newRow("large Game 2 text") << 28.0 << 37;
+        QTest::addColumn<double>("advance");  // whole pixels, whatever the face's own
+        QTest::newRow("window font") << 14.25 << 19 << 11.0;
+        QTest::newRow("after a Game 2 board") << 14.0 << 19 << 11.0;
+        QTest::newRow("large Game 2 text") << 28.0 << 37 << 22.0;
     }
     void windowFontAtEachSize()
     {
         QFETCH(double, points);
         QFETCH(int, pixelSize);
+        QFETCH(double, advance);
         const WindowFonts fonts;
         const SizedFont& sized = fonts.atSize(points);
         const QFontInfo face(sized.font);
@@ -97,6 +101,20 @@ private slots:
         QCOMPARE(face.pixelSize(), pixelSize);
         QVERIFY(face.bold());
         QVERIFY(face.fixedPitch());
+        QCOMPARE(QFontMetricsF(sized.font).horizontalAdvance(QStringLiteral("Щ1$")), 3 * advance);
+    }
+
+    // The ink of every line, not its trailing blanks, stays on the page.
+    void everyRulesLineFitsThePage()
+    {
+        const WindowFonts fonts;
+        const QFontMetricsF metrics(fonts.atSize(WindowModel::kWindowFontSize).font);
+        for (const RulesText* rules : {&kRules1, &kRules2}) {
+            for (const TextView line : *rules) {
+                const QString text = QString::fromUtf16(line.data(), static_cast<qsizetype>(line.size()));
+                QVERIFY2(metrics.tightBoundingRect(text).right() < 460, qPrintable(text));
+            }
+        }
     }
 
     void buttons_data()
