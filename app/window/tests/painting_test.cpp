@@ -39,14 +39,6 @@ int Pixels(int twips)
     return qRound(twips / 15.0);
 }
 
-// Where the ink of a text printed with its top-left corner at (x, y) twips
-// belongs: the glyphs' own box below a baseline one ascent down.
-QRect ExpectedInk(const QString& text, int x, int y)
-{
-    const QFontMetrics metrics(WindowFont());
-    return metrics.tightBoundingRect(text).translated(Pixels(x), Pixels(y) + metrics.ascent());
-}
-
 }  // namespace
 
 class PaintingTest : public QObject {

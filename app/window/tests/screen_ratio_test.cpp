@@ -1,14 +1,12 @@
 // The window moving between screens of different device-pixel ratios: run on
 // the offscreen platform with the screens of two_screens.json.
 
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
 #include <QTest>
 
 #include "app/window/tests/window_fixture.h"
-#include "app/window/window_fonts.h"
 
 using namespace quorlendix;
 using namespace quorlendix::testing;
@@ -62,12 +60,7 @@ private slots:
         QTRY_COMPARE(window.devicePixelRatioF(), qreal(2));
 
         const QImage page = fixture_.picture();
-        const WindowFonts fonts;
-        const QFontMetrics metrics(fonts.atSize(14.25).font);
-        const QRectF logical = QRectF(metrics.tightBoundingRect(QStringLiteral("12")))
-                                   .translated(700 / 15.0, 900 / 15.0 + metrics.ascent());
-        const QRect expected(QPoint(qRound(logical.left() * 2), qRound(logical.top() * 2)),
-                             QPoint(qRound(logical.right() * 2), qRound(logical.bottom() * 2)));
+        const QRect expected = ExpectedInk(QStringLiteral("12"), 700, 900, 2);
         const QRect ink = InkBox(page, expected.adjusted(-8, -8, 8, 8), window.palette().color(QPalette::Button));
 
         QVERIFY2(qAbs(ink.left() - expected.left()) <= 2 && qAbs(ink.top() - expected.top()) <= 2,

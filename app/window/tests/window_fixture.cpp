@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QTest>
+
+#include "app/window/window_fonts.h"
 
 namespace quorlendix::testing {
 
@@ -77,6 +80,15 @@ int CountPixels(const QImage& image, const QRect& region, QColor colour)
         }
     }
     return count;
+}
+
+QRect ExpectedInk(const QString& text, int x, int y, qreal ratio)
+{
+    const WindowFonts fonts;
+    const QFontMetrics metrics(fonts.atSize(WindowModel::kWindowFontSize).font);
+    const QRectF logical = QRectF(metrics.tightBoundingRect(text)).translated(x / 15.0, y / 15.0 + metrics.ascent());
+    return {QPoint(qRound(logical.left() * ratio), qRound(logical.top() * ratio)),
+            QPoint(qRound(logical.right() * ratio), qRound(logical.bottom() * ratio))};
 }
 
 bool WindowFixture::open()

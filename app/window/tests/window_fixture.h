@@ -44,6 +44,11 @@ QString ScreenOf(const StateRecord& state);
 QRect InkBox(const QImage& image, const QRect& region, QColor background);
 int CountPixels(const QImage& image, const QRect& region, QColor colour);
 
+// Where the ink of a text in the window font, printed with its top-left
+// corner at (x, y) twips, belongs in a picture of the given pixel ratio: the
+// glyphs' own box below a baseline one ascent down.
+QRect ExpectedInk(const QString& text, int x, int y, qreal ratio = 1);
+
 class WindowFixture {
 public:
     // Opens a new window and tells whether it made it onto the screen.
