@@ -7,6 +7,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUORLENDIX_APP_ID));
     quorlendix::MersenneRandom random;
     quorlendix::SystemClock clock;
     quorlendix::GameWindow window(random, clock);

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs the game into a scratch prefix and checks what a desktop finds
+# there: the launcher and the store entry pass their validators, and the
+# binary and every icon they name are in place.
+set -euo pipefail
+build=$1
+id=$2
+
+for tool in desktop-file-validate appstreamcli; do
+  command -v "$tool" >/dev/null || { echo "missing $tool (scripts/install-deps installs it)"; exit 1; }
+done
+
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+share=$prefix/share
+desktop=$share/applications/$id.desktop
+metainfo=$share/metainfo/$id.metainfo.xml
+desktop-file-validate "$desktop"
+appstreamcli validate --no-net "$metainfo"
+
+fail() { echo "$*"; exit 1; }
+exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
+[ -x "$prefix/bin/$exec_name" ] || fail "Exec=$exec_name is not installed in bin/"
+[ "$(sed -n 's/^Icon=//p' "$desktop")" = "$id" ] || fail "the launcher's icon is not named $id"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "the store entry launches another id"
+[ -f "$share/icons/hicolor/scalable/apps/$id.svg" ] || fail "no scalable icon"
+for size in 32 48 64 128 256; do
+  png=$share/icons/hicolor/${size}x${size}/apps/$id.png
+  [ -f "$png" ] || fail "no ${size}x${size} icon"
+  [ "$(od -An -tu1 -j16 -N8 "$png" | awk '{print $3*256+$4 "x" $7*256+$8}')" = "${size}x${size}" ] \
+    || fail "the ${size}x${size} icon has another size"
+done
+echo "installed files of $id validate"
