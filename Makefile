@@ -2,15 +2,35 @@
 # `make test` builds and runs every test. Both install what is missing first.
 
 BUILD_DIR ?= build
+SANITIZE_DIR ?= build-sanitize
 GAME := $(BUILD_DIR)/app/window/quorlendix
 
-.PHONY: run test build deps configure clean
+# The first fault ends a sanitized run; the toolkit's own leaks are named in
+# the suppression file.
+SANITIZER_ENV := ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1:verify_asan_link_order=0 \
+	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp:print_suppressions=0
+
+.PHONY: run test test-plain test-sanitizers static-analysis build deps configure clean
 
 run: build
 	./$(GAME)
 
-test: build
+# Every tier: the plain build's tests, the same tests under the sanitizers,
+# and the static analysis.
+test: test-plain test-sanitizers static-analysis
+
+test-plain: build
 	cd $(BUILD_DIR) && ctest --output-on-failure --timeout 600
+
+test-sanitizers: deps
+	@[ -f $(SANITIZE_DIR)/build.ninja ] || cmake -S . -B $(SANITIZE_DIR) -G Ninja \
+		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORLENDIX_SANITIZE=ON
+	cmake --build $(SANITIZE_DIR)
+	cd $(SANITIZE_DIR) && $(SANITIZER_ENV) ctest --output-on-failure --timeout 900
+
+static-analysis: build
+	bash scripts/static-analysis $(BUILD_DIR)
 
 build: configure
 	cmake --build $(BUILD_DIR)
@@ -22,4 +42,4 @@ deps:
 	@bash scripts/install-deps
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)

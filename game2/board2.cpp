@@ -125,7 +125,7 @@ void StartGame2(Game& game)
 void TakeAnswer(Game& game)
 {
     auto& s = game.state;
-    if (s.moveCount >= s.guesses.last) {
+    if (s.moveCount >= decltype(s.guesses)::last) {
         return;  // no button answers past the last move the board holds
     }
     if (s.endFlag != kGameRuns) {

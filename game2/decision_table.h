@@ -18,8 +18,8 @@ inline constexpr CellOrder kAsLaid{1, 2, 3, 4};
 
 struct Move {
     CellOrder guess = kAsLaid;
-    TextView enable = u"";   // captions of the answer buttons switched on first,
-    TextView disable = u"";  // then those switched off; the others keep their state
+    TextView enable{};   // captions of the answer buttons switched on first,
+    TextView disable{};  // then those switched off; the others keep their state
 };
 
 struct TableRow {

@@ -117,7 +117,7 @@ void SolveTwoPairs(Game& game)
     const auto step = std::ranges::find_if(kSteps, [&answer, from](const Step& st) {
         return st.answer == answer && (st.fromStates & StateBit(from)) != 0;
     });
-    TextView disable = u"";
+    TextView disable;
     if (step != kSteps.end()) {
         s.solverState = step->toState;
         step->rearrange(s);

@@ -19,7 +19,7 @@ namespace quorlendix::testing {
 class ScriptedRandom final : public RandomSource {
 public:
     ScriptedRandom() = default;
-    explicit ScriptedRandom(std::vector<double> values) { push(values); }
+    explicit ScriptedRandom(const std::vector<double>& values) { push(values); }
 
     void push(const std::vector<double>& values) { values_.insert(values_.end(), values.begin(), values.end()); }
 

@@ -50,13 +50,13 @@ protected:
     }
 
     // The text last drawn at (x, y), or "(nothing)".
-    Text Shown(int x, int y) const
+    [[nodiscard]] Text Shown(int x, int y) const
     {
         const DrawnItem* item = TextAt(f.window, x, y);
         return item != nullptr ? item->text : u"(nothing)";
     }
 
-    Colour ColourAt(int x, int y) const
+    [[nodiscard]] Colour ColourAt(int x, int y) const
     {
         const DrawnItem* item = TextAt(f.window, x, y);
         return item != nullptr ? item->colour : 0xDEADBEEF;

@@ -11,12 +11,12 @@ namespace {
 
 class Game2Routing : public ::testing::Test {
 protected:
-    bool showsRules2() const
+    [[nodiscard]] bool showsRules2() const
     {
         return game.state.gameMode == kGame2Rules && game.state.moveCount == 0 && Shows(game.window, kRules2[5]);
     }
 
-    bool showsNewGame() const
+    [[nodiscard]] bool showsNewGame() const
     {
         const DrawnItem* probe = TextAt(game.window, kGuessX, RowY(1));
         return game.state.gameMode == kGame2InPlay && game.state.moveCount == 1 && probe != nullptr

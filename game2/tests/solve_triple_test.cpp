@@ -56,6 +56,7 @@ TEST(SolveTriple, FindsEveryCodeFromEveryArrangementInEveryDrawOrder)
                 tried.insert(tried.end(), order.begin(), order.end());
                 tried.resize(static_cast<std::size_t>(std::ranges::find(tried, codePlace) - tried.begin() + 1));
                 std::vector<Text> expected;
+                expected.reserve(tried.size());
                 for (const int p : tried) {
                     expected.push_back(SingleAt(p));
                 }

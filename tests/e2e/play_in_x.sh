@@ -13,29 +13,7 @@ build=$1 oracle=$2 closer=$3 app_id=$4
 for tool in Xvfb xdotool xwininfo xprop import convert faketime; do
   command -v "$tool" >/dev/null || { echo "missing $tool (scripts/install-deps installs it)"; exit 1; }
 done
-
-work=$(mktemp -d)
-xvfb_pid="" game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; [ -f "$work/shot.png" ] && cp "$work/shot.png" "${TMPDIR:-/tmp}/quorlendix-e2e-failure.png" \
-  && echo "last screenshot: ${TMPDIR:-/tmp}/quorlendix-e2e-failure.png"; exit 1; }
-pass() { echo "ok: $*"; }
-
-# ---- an X server of our own, on a free display ----
-for n in $(seq 91 199); do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
-done
-[ -n "${display:-}" ] || fail "no free X display"
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start on $display"
+source "$(dirname "$0")/x_session.sh"
 
 # ---- the installed game, started as its launcher starts it ----
 prefix=$work/prefix
@@ -44,14 +22,11 @@ exec_line=$(sed -n 's/^Exec=//p' "$prefix/share/applications/$app_id.desktop")
 minute=20 second=30   # the frozen clock reads 10:20:30: minute + second = 50
 PATH="$prefix/bin:$PATH" DONT_FAKE_MONOTONIC=1 faketime -f "@2026-12-22 10:$minute:$second i0.0" $exec_line &
 game_pid=$!
-window=$(xdotool search --sync --onlyvisible --name '^Quorlendix$' | head -1)
-[ -n "$window" ] || fail "no window titled Quorlendix"
+await_window
 pass "the window titled Quorlendix maps"
 
 # ---- the window as a window manager sees it ----
 info=$(xwininfo -id "$window")
-left=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
-top=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
 size="$(sed -n 's/.*Width: *//p' <<<"$info")x$(sed -n 's/.*Height: *//p' <<<"$info")"
 [ "$size" = "460x486" ] || fail "client area $size"
 hints=$(xprop -id "$window" WM_NORMAL_HINTS)
@@ -63,45 +38,10 @@ read -r _ functions decorations _ < <(xprop -id "$window" _MOTIF_WM_HINTS | sed 
 (( (functions & 0x18) == 0 && (decorations & 0x60) == 0 )) || fail "a minimise or maximise button is offered"
 pass "460 x 486 client pixels, fixed by the size hints, no minimise or maximise button"
 
-# ---- reading the screen ----
-shot() { import -window root -crop "460x486+$left+$top" +repage "$work/shot.png"; }
-# Pixels of an exact colour in a rectangle of the client area: x y w h colour.
-# The colour turns white and all else black (white itself first turns
-# nearly black, so that it cannot pass for the colour).
-count() {
-  convert "$work/shot.png" -crop "$3x$4+$1+$2" +repage -alpha off -fill '#010101' -opaque white \
-    -fill white -opaque "$5" -fill black +opaque white -format '%[fx:int(mean*w*h+0.5)]' info:
-}
-# Waits until a rectangle holds at least one pixel of a colour, taking a
-# screenshot each time; the screen is the only thing the test reads.
-await() {
-  local what=$1; shift
-  for _ in $(seq 60); do
-    shot
-    [ "$(count "$@")" -gt 0 ] && return 0
-    sleep 0.1
-  done
-  fail "$what"
-}
-px() { echo $(( $1 / 15 )); }  # twips to pixels
-
-shot
-face=$(convert "$work/shot.png" -crop 1x1+300+300 +repage txt:- | grep -o '#[0-9A-F]\{6\}' | head -1)
-text=\#000000 purple=\#400040 red=\#FF0000 green=\#00FF00 blue=\#0000FF
+await_first_paint
 page_area=$(( 460 * 441 ))
 [ "$(count 0 45 460 441 "$face")" -eq "$page_area" ] || fail "the start screen is not empty"
 pass "the start screen is empty, in the button face $face"
-
-# ---- the buttons, by their place on screen (client pixels) ----
-declare -A centre_x=([game1]=52 [0]=116 [1]=148 [2]=180 [3]=212 [4]=244 [5]=276 [6]=308 [back]=340 [game2]=404)
-# A move to where the pointer already is would wait for a motion that never
-# comes, so the pointer only moves when it must.
-point_at() {
-  local X Y SCREEN WINDOW
-  eval "$(xdotool getmouselocation --shell)"
-  [ "$X" = "$1" ] && [ "$Y" = "$2" ] || xdotool mousemove --sync "$1" "$2"
-}
-press() { point_at $(( left + centre_x[$1] )) $(( top + 28 )); xdotool click 1; }
 
 # Rules of Game 1: dark purple, from the fifth line (four lines of 22 pixels).
 press game1
@@ -110,7 +50,7 @@ await "the rules of Game 1 do not show" 0 88 460 22 "$purple"
 pass "the rules of Game 1 start on the fifth line, in dark purple"
 
 # A click on the page starts a Game 1; typed digits stand at (700, 900) twips.
-point_at $(( left + 300 )) $(( top + 300 )); xdotool click 1
+click_page
 sleep 0.3
 shot
 [ "$(count 0 45 460 441 "$purple")" -eq 0 ] || fail "the click on the page did not start Game 1"

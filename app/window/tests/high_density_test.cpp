@@ -97,10 +97,10 @@ private slots:
     }
 
 private:
-    QColor Face() const { return fixture_.window().palette().color(QPalette::Button); }
+    [[nodiscard]] QColor Face() const { return fixture_.window().palette().color(QPalette::Button); }
 
     // The title is the fifth line of the rules, below four blank ones.
-    int TitleY() const
+    [[nodiscard]] int TitleY() const
     {
         const auto& items = fixture_.window().game().window.items();
         return items.empty() ? 0 : items.front().y;

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# The real window under valgrind's memcheck, in an X server of its own: a
+# short play of both games through real X input, then a close request.
+# Passes when memcheck reports no invalid read or write and no block
+# definitely lost, apart from the toolkit's own that the suppression file
+# names.
+#
+#   memcheck_window.sh <game binary> <x11_close_window> <suppressions>
+set -euo pipefail
+game=$1 closer=$2 suppressions=$3
+
+for tool in valgrind Xvfb xdotool xwininfo import convert; do
+  command -v "$tool" >/dev/null || { echo "missing $tool (scripts/install-deps installs it)"; exit 1; }
+done
+source "$(dirname "$0")/x_session.sh"
+patience=20  # memcheck runs the game some twenty times slower
+
+valgrind --tool=memcheck --leak-check=full --show-leak-kinds=definite --errors-for-leak-kinds=definite \
+  --error-exitcode=99 --num-callers=30 --child-silent-after-fork=yes --suppressions="$suppressions" --log-file="$work/memcheck.log" "$game" &
+game_pid=$!
+await_window
+await_first_paint
+
+row_y() { px $(( $1 * 540 + 400 )); }
+
+# Game 1: the rules, a row typed with a correction, and a second row.
+press game1
+await "the rules of Game 1 do not show" 0 88 460 22 "$purple"
+press game1
+for digit in 1 2 3 back 4 5 6 6 1 2; do press "$digit"; done
+await "the second row does not show" "$(px 700)" "$(px 1240)" 44 22 "$text"
+pass "Game 1 played"
+
+# Game 2: counts 1, 1, 1, 0, 0 send the code to the four-different-digits
+# solver, whose answers 0, 0, 0 leave only "4".
+press game2
+press game2
+await "no first probe" "$(px 1900)" "$(row_y 1)" 100 37 "$text"
+answers=(1 1 1 0 0 0 0 0)
+for (( move = 1; move <= ${#answers[@]}; move++ )); do
+  press "${answers[move - 1]}"
+  await "no guess on move $(( move + 1 ))" "$(px 1900)" "$(row_y $(( move + 1 )))" 100 37 "$text"
+done
+press 4
+await "no green message" "$(px 1900)" "$(px 6850)" 300 22 "$green"
+pass "Game 2 played to the found code"
+
+"$closer" "$window"
+for _ in $(seq $(( 10 * patience ))); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+status=0
+wait "$game_pid" || status=$?
+game_pid=""
+grep -E "ERROR SUMMARY|definitely lost|Invalid (read|write)" "$work/memcheck.log" || true
+[ "$status" -ne 99 ] || { cat "$work/memcheck.log"; fail "memcheck found errors"; }
+[ "$status" -eq 0 ] || fail "the game ended with status $status"
+pass "memcheck: no invalid access, nothing definitely lost"

@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# What the end-to-end scripts share: an X server of their own, the game's
+# window found on it, and the player's two ways in and out: presses of the
+# buttons, and screenshots read pixel by pixel. Sourced, not run.
+
+work=$(mktemp -d)
+xvfb_pid="" game_pid=""
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; [ -f "$work/shot.png" ] && cp "$work/shot.png" "${TMPDIR:-/tmp}/quorlendix-e2e-failure.png" \
+  && echo "last screenshot: ${TMPDIR:-/tmp}/quorlendix-e2e-failure.png"; exit 1; }
+pass() { echo "ok: $*"; }
+
+# ---- an X server of our own, on a free display ----
+for n in $(seq 91 199); do
+  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
+done
+[ -n "${display:-}" ] || fail "no free X display"
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+export DISPLAY=$display
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start on $display"
+
+# The game's window, once mapped, and where its client area stands.
+await_window() {
+  window=""
+  for _ in $(seq $(( 300 * ${patience:-1} ))); do
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its window mapped"
+    window=$(xdotool search --onlyvisible --name '^Quorlendix$' 2>/dev/null | head -1) && [ -n "$window" ] && break
+    sleep 0.1
+  done
+  [ -n "$window" ] || fail "no window titled Quorlendix"
+  info=$(xwininfo -id "$window")
+  left=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+  top=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+}
+
+# ---- reading the screen ----
+# Every wait below is for that many tenths of a second, times $patience for
+# a game that runs slowly (under memcheck, say).
+shot() { import -window root -crop "460x486+$left+$top" +repage "$work/shot.png"; }
+# Pixels of an exact colour in a rectangle of the client area: x y w h colour.
+# The colour turns white and all else black (white itself first turns
+# nearly black, so that it cannot pass for the colour).
+count() {
+  convert "$work/shot.png" -crop "$3x$4+$1+$2" +repage -alpha off -fill '#010101' -opaque white \
+    -fill white -opaque "$5" -fill black +opaque white -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+# Waits until a rectangle holds at least one pixel of a colour, taking a
+# screenshot each time; the screen is the only thing the test reads.
+await() {
+  local what=$1; shift
+  for _ in $(seq $(( 60 * ${patience:-1} ))); do
+    shot
+    [ "$(count "$@")" -gt 0 ] && return 0
+    sleep 0.1
+  done
+  fail "$what"
+}
+px() { echo $(( $1 / 15 )); }  # twips to pixels
+
+# The page's colour once the first paint has filled it: the same in the
+# middle of the page and in its far corner, and not the black of a window
+# not yet painted.
+colour_at() { convert "$work/shot.png" -crop "1x1+$1+$2" +repage txt:- | grep -o '#[0-9A-F]\{6\}' | head -1; }
+await_first_paint() {
+  for _ in $(seq $(( 100 * ${patience:-1} ))); do
+    shot
+    face=$(colour_at 300 300)
+    [ "$face" != "#000000" ] && [ "$face" = "$(colour_at 455 480)" ] && return 0
+    sleep 0.1
+  done
+  fail "the window was never painted"
+}
+
+# ---- the buttons, by their place on screen (client pixels) ----
+declare -A centre_x=([game1]=52 [0]=116 [1]=148 [2]=180 [3]=212 [4]=244 [5]=276 [6]=308 [back]=340 [game2]=404)
+# A move to where the pointer already is would wait for a motion that never
+# comes, so the pointer only moves when it must.
+point_at() {
+  local X Y SCREEN WINDOW
+  eval "$(xdotool getmouselocation --shell)"
+  [ "$X" = "$1" ] && [ "$Y" = "$2" ] || xdotool mousemove --sync "$1" "$2"
+}
+press() { point_at $(( left + centre_x[$1] )) $(( top + 28 )); xdotool click 1; }
+click_page() { point_at $(( left + 300 )) $(( top + 300 )); xdotool click 1; }
+
+text=\#000000 purple=\#400040 green=\#00FF00 blue=\#0000FF
+
