@@ -62,27 +62,35 @@ press 3; press 4
 await "the fourth digit does not show" $(( $(px 700) + 33 )) "$(px 900)" 11 22 "$text"
 pass "a Game 1 starts, typed digits and the scored row stand at the first row"
 
-# ---- a whole Game 2 through the real buttons, with honest answers ----
-code=3621
-answers=$("$oracle" $(( minute + second )) "$code")
-(( ${#answers} <= 10 )) || fail "the oracle needs ${#answers} moves"
-press game2
-await "the rules of Game 2 do not show" 0 88 460 22 "$purple"
-press game2
+# ---- whole Games 2 through the real buttons, with honest answers ----
 row_y() { px $(( $1 * 540 + 400 )); }
-await "no first probe at (1900, 940)" "$(px 1900)" "$(row_y 1)" 100 37 "$text"
-for (( move = 1; move < ${#answers}; move++ )); do
-  press "${answers:move-1:1}"
-  await "no guess on move $(( move + 1 )) after the answer ${answers:move-1:1}" \
-    "$(px 1900)" "$(row_y $(( move + 1 )))" 100 37 "$text"
+# Plays a Game 2 from the rules against the code the player keeps on paper.
+play_game2() {
+  local code=$1 answers move moves number_x
+  answers=$("$oracle" $(( minute + second )) "$code")
+  (( ${#answers} <= 10 )) || fail "the oracle needs ${#answers} moves for $code"
+  press game2
+  await "the rules of Game 2 do not show" 0 88 460 22 "$purple"
+  press game2
+  await "no first probe at (1900, 940)" "$(px 1900)" "$(row_y 1)" 100 37 "$text"
+  for (( move = 1; move < ${#answers}; move++ )); do
+    press "${answers:move-1:1}"
+    await "no guess on move $(( move + 1 )) after the answer ${answers:move-1:1} for $code" \
+      "$(px 1900)" "$(row_y $(( move + 1 )))" 100 37 "$text"
+  done
+  press 4
+  await "no green message at (1900, 6850) for $code" "$(px 1900)" "$(px 6850)" 300 22 "$green"
+  moves=${#answers}
+  number_x=$(( moves < 10 ? 1050 : 850 ))
+  [ "$(count "$(px $number_x)" "$(row_y "$moves")" 50 37 "$blue")" -gt 0 ] || fail "no blue move number for $code"
+  [ "$(count 0 "$(px 6850)" "$(px 1900)" 22 "$blue")" -eq 0 ] || fail "the error message shows for $code"
+  pass "Game 2 found $code with the answers $answers on move $moves"
+}
+# One code of every shape: four equal digits, three and one, two pairs, one
+# pair and two singles, four different digits.
+for code in 4444 3331 5225 1326 3621; do
+  play_game2 "$code"
 done
-press 4
-await "no green message at (1900, 6850)" "$(px 1900)" "$(px 6850)" 300 22 "$green"
-moves=${#answers}
-number_x=$(( moves < 10 ? 1050 : 850 ))
-[ "$(count "$(px $number_x)" "$(row_y "$moves")" 50 37 "$blue")" -gt 0 ] || fail "no blue move number"
-[ "$(count 0 "$(px 6850)" "$(px 1900)" 22 "$blue")" -eq 0 ] || fail "the error message shows"
-pass "Game 2 found $code with the answers $answers on move $moves"
 
 # ---- closing the window ends the game ----
 "$closer" "$window"
