@@ -1,0 +1,128 @@
+// The cost of the window's paint of the model, on the offscreen platform:
+// the page of the rules, of a full Game 1 board and of a Game 2 board at
+// move ten, alone and with the ten buttons over it, as a repaint of the
+// whole window paints them.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <QApplication>
+#include <QImage>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/random_draws.h"
+#include "app/window/game_window.h"
+#include "bench/positions.h"
+#include "game2/board2.h"
+#include "game2/tests/game2_player.h"
+#include "tests/fakes.h"
+
+namespace quorlendix::bench {
+
+namespace {
+
+// A window on the real generator and a fixed clock, played by pressing its
+// buttons.
+class PlayedWindow {
+public:
+    explicit PlayedWindow(ClockTime start) : clock_(start), window_(random_, clock_)
+    {
+        window_.show();
+        static_cast<void>(QTest::qWaitForWindowExposed(&window_));
+    }
+
+    [[nodiscard]] GameWindow& window() { return window_; }
+    [[nodiscard]] const StateRecord& state() const { return window_.game().state; }
+
+    void click(Button button) const { buttonOf(button)->click(); }
+    // "Игра 1" and "Игра 2" answer their key presses rather than clicks.
+    void pressGameButton(Button button) const { QTest::keyClick(buttonOf(button), Qt::Key_Space); }
+
+private:
+    [[nodiscard]] QPushButton* buttonOf(Button button) const
+    {
+        return window_.findChild<QPushButton*>(QStringLiteral("Command%1").arg(IndexOf(button) + 1));
+    }
+
+    MersenneRandom random_;
+    testing::FixedClock clock_;
+    GameWindow window_;
+};
+
+std::unique_ptr<PlayedWindow> Rules1()
+{
+    auto played = std::make_unique<PlayedWindow>(ClockTime{});
+    played->pressGameButton(Button::Command1);
+    return played;
+}
+
+std::unique_ptr<PlayedWindow> FullBoard1()
+{
+    auto played = Rules1();
+    played->pressGameButton(Button::Command1);
+    TypeWrongRows(played->state().secret, 1, 51, [&played](Button button) { played->click(button); });
+    return played;
+}
+
+std::unique_ptr<PlayedWindow> Board2FoundOnMove10()
+{
+    const TenMoveGame ten = FindTenMoveGame();
+    auto played = std::make_unique<PlayedWindow>(ten.start);
+    played->pressGameButton(Button::Command9);  // the rules
+    played->pressGameButton(Button::Command9);  // the game
+    while (played->state().endFlag != kCodeFound) {
+        const Text& guess = played->state().guesses.get(played->state().moveCount);
+        played->click(DigitButton(testing::HonestAnswer(guess, ten.code)));
+    }
+    return played;
+}
+
+void Paint(benchmark::State& state, GameWindow& window, QWidget::RenderFlags flags)
+{
+    const qreal ratio = window.devicePixelRatioF();
+    QImage image(window.size() * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    for (auto _ : state) {
+        window.render(&image, QPoint(), QRegion(), flags);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+void Register(const std::string& name, GameWindow& window)
+{
+    benchmark::RegisterBenchmark((name + "/page").c_str(), [&window](benchmark::State& state) {
+        Paint(state, window, QWidget::DrawWindowBackground);
+    });
+    benchmark::RegisterBenchmark((name + "/with_buttons").c_str(), [&window](benchmark::State& state) {
+        Paint(state, window, QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    });
+}
+
+}  // namespace
+
+}  // namespace quorlendix::bench
+
+int main(int argc, char** argv)
+{
+    using namespace quorlendix::bench;
+    // The same figures on any desktop, and none needed.
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+
+    const auto rules = Rules1();
+    const auto board1 = FullBoard1();
+    const auto board2 = Board2FoundOnMove10();
+    Register("paint/rules_1", rules->window());
+    Register("paint/game1_51_rows", board1->window());
+    Register("paint/game2_move_10", board2->window());
+
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
