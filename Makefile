@@ -43,3 +43,15 @@ deps:
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
+
+# `make bench`: a Release build of the game and its benchmarks in its own
+# directory, then one table of every figure (bench/run).
+BENCH_DIR ?= build-release
+
+.PHONY: bench
+
+bench: deps
+	@bash bench/install-deps
+	@[ -f $(BENCH_DIR)/build.ninja ] || cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DQUORLENDIX_BENCH=ON
+	cmake --build $(BENCH_DIR)
+	python3 bench/run $(BENCH_DIR)

@@ -1,7 +1,7 @@
 // The cost of the window's paint of the model, on the offscreen platform:
-// the page of the rules, of a full Game 1 board and of a Game 2 board at
-// move ten, alone and with the ten buttons over it, as a repaint of the
-// whole window paints them.
+// the rules screens, a full Game 1 board and a Game 2 board at move ten,
+// each as a repaint of the page alone and of the whole window with its ten
+// buttons.
 
 #include <benchmark/benchmark.h>
 
@@ -11,7 +11,7 @@
 #include <string>
 
 #include <QApplication>
-#include <QImage>
+#include <QRegion>
 #include <QPushButton>
 #include <QTest>
 
@@ -54,16 +54,17 @@ private:
     GameWindow window_;
 };
 
-std::unique_ptr<PlayedWindow> Rules1()
+// The rules of the game of that button.
+std::unique_ptr<PlayedWindow> Rules(Button gameButton)
 {
     auto played = std::make_unique<PlayedWindow>(ClockTime{});
-    played->pressGameButton(Button::Command1);
+    played->pressGameButton(gameButton);
     return played;
 }
 
 std::unique_ptr<PlayedWindow> FullBoard1()
 {
-    auto played = Rules1();
+    auto played = Rules(Button::Command1);
     played->pressGameButton(Button::Command1);
     TypeWrongRows(played->state().secret, 1, 51, [&played](Button button) { played->click(button); });
     return played;
@@ -82,24 +83,32 @@ std::unique_ptr<PlayedWindow> Board2FoundOnMove10()
     return played;
 }
 
-void Paint(benchmark::State& state, GameWindow& window, QWidget::RenderFlags flags)
+// The page without the buttons over it: what the window paints of the model.
+QRegion PageRegion(const QWidget& window)
 {
-    const qreal ratio = window.devicePixelRatioF();
-    QImage image(window.size() * ratio, QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
+    QRegion page(window.rect());
+    for (const QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        page -= child->geometry();
+    }
+    return page;
+}
+
+// Painted at once into the backing store, as the toolkit paints a region
+// when the window is exposed or updated, and flushed to the screen.
+void Repaint(benchmark::State& state, GameWindow& window, const QRegion& region)
+{
     for (auto _ : state) {
-        window.render(&image, QPoint(), QRegion(), flags);
-        benchmark::DoNotOptimize(image.constBits());
+        window.repaint(region);
     }
 }
 
 void Register(const std::string& name, GameWindow& window)
 {
     benchmark::RegisterBenchmark((name + "/page").c_str(), [&window](benchmark::State& state) {
-        Paint(state, window, QWidget::DrawWindowBackground);
+        Repaint(state, window, PageRegion(window));
     });
-    benchmark::RegisterBenchmark((name + "/with_buttons").c_str(), [&window](benchmark::State& state) {
-        Paint(state, window, QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    benchmark::RegisterBenchmark((name + "/window").c_str(), [&window](benchmark::State& state) {
+        Repaint(state, window, window.rect());
     });
 }
 
@@ -109,16 +118,20 @@ void Register(const std::string& name, GameWindow& window)
 
 int main(int argc, char** argv)
 {
+    using namespace quorlendix;
     using namespace quorlendix::bench;
     // The same figures on any desktop, and none needed.
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    benchmark::AddCustomContext("qt", qVersion());
 
-    const auto rules = Rules1();
+    const auto rules1 = Rules(Button::Command1);
+    const auto rules2 = Rules(Button::Command9);
     const auto board1 = FullBoard1();
     const auto board2 = Board2FoundOnMove10();
-    Register("paint/rules_1", rules->window());
+    Register("paint/rules_1", rules1->window());
+    Register("paint/rules_2", rules2->window());
     Register("paint/game1_51_rows", board1->window());
     Register("paint/game2_move_10", board2->window());
 
