@@ -11,7 +11,6 @@
 #include "app/routing.h"
 #include "app/window/game_button_filter.h"
 #include "app/window/input_events.h"
-#include "app/window/model_painter.h"
 #include "app/window/twips.h"
 
 namespace quorlendix {
@@ -95,6 +94,9 @@ GameWindow::GameWindow(RandomSource& random, Clock& clock)
     setWindowTitle(QStringLiteral("Quorlendix"));
     setWindowIcon(QIcon(QStringLiteral(":/quorlendix/icon.xpm")));
     setBackgroundRole(QPalette::Button);
+    // The paint of the model fills the whole page first: the toolkit's own
+    // fill of the background before it would only be painted over.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setGeometry(PixelRect(kLeft, kTop, WindowModel::kClientWidth, WindowModel::kClientHeight));
     setFixedSize(size());
 
@@ -113,7 +115,7 @@ void GameWindow::redrawScreen()
 void GameWindow::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
-    PaintModel(painter, rect(), game_.window, palette(), fonts_);
+    PaintModel(painter, rect(), game_.window, palette(), texts_);
 }
 
 // Presses on the buttons never get here: a disabled button swallows them and

@@ -11,6 +11,7 @@
 
 #include "app/buttons.h"
 #include "app/game.h"
+#include "app/window/model_painter.h"
 #include "app/window/qt_text_metrics.h"
 #include "app/window/window_fonts.h"
 
@@ -52,6 +53,7 @@ private:
 
     WindowFonts fonts_;
     QtTextMetrics metrics_{fonts_};  // before the game, which measures its prints with it
+    TextPictures texts_{fonts_};
     Game game_;
     std::array<QPushButton*, kButtonCount> buttons_{};
 
