@@ -6,6 +6,8 @@
 // (0, 0) at its top-left corner, y downwards.
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "app/buttons.h"
@@ -69,17 +71,39 @@ public:
     void apply(const ButtonPattern& pattern);
     [[nodiscard]] bool isEnabled(Button button) const { return enabled_[IndexOf(button)]; }
 
-    [[nodiscard]] const std::vector<DrawnItem>& items() const { return items_; }
+    [[nodiscard]] const std::vector<DrawnItem>& items() const { return drawing_.settled(); }
     [[nodiscard]] Colour colour() const { return colour_; }
     [[nodiscard]] double fontSize() const { return fontSize_; }
     [[nodiscard]] int cursorX() const { return cursorX_; }
     [[nodiscard]] int cursorY() const { return cursorY_; }
 
 private:
-    void dropCoveredBy(const DrawnItem& item);
+    // The items, oldest first, and what is fully hidden forgotten, which
+    // keeps the model from growing when a board draws the same rows over and
+    // over. Kept cheap to draw on, as a board draws all its rows again after
+    // every move: a covered item is only marked until the marked ones
+    // outnumber the others or the items are read, and the point plotted last
+    // waits for what comes next, for the text printed at it at once hides it.
+    class Drawing {
+    public:
+        void plot(DrawnItem point);
+        void print(DrawnItem text);
+        void clear();
+        [[nodiscard]] const std::vector<DrawnItem>& settled();
+
+    private:
+        void add(DrawnItem item);
+        void addPendingPoint();
+        void forgetCovered();
+
+        std::vector<DrawnItem> items_;
+        std::vector<std::int64_t> places_;  // of each item, scanned for what a new one covers; kCovered when covered
+        std::size_t coveredCount_ = 0;
+        std::optional<DrawnItem> pendingPoint_;
+    };
 
     const TextMetrics* metrics_;  // a pointer, so that a window can be copied and assigned
-    std::vector<DrawnItem> items_;
+    mutable Drawing drawing_;     // settled when read
     Colour colour_ = colours::ButtonText;
     double fontSize_ = kWindowFontSize;
     int cursorX_ = 0;

@@ -88,15 +88,17 @@ inline std::string FaultOfHonestEnd(const HonestGame& ended)
 
 // Plays every code honestly in a game of its own, started through the
 // buttons at every minute plus second, and hands each ended game to visit,
-// which returns false to stop the walk.
+// which returns false to stop the walk. The games of one minute plus second
+// are copies of one game started once: a start follows from the sum alone.
 template <typename Visit>
 void WalkHonestGames(Visit visit)
 {
     const std::vector<Text> codes = AllCodes();
     for (int sum = 0; sum <= kLastSum; ++sum) {
+        Session started(TimeWithSum(sum));
+        StartThroughButtons(started.game);
         for (const Text& code : codes) {
-            Session session(TimeWithSum(sum));
-            StartThroughButtons(session.game);
+            Session session(started);
             const HonestPlay play = PlayHonestly(session.game, code);
             if (!visit(HonestGame{sum, code, session.game, play})) {
                 return;
