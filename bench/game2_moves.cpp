@@ -47,7 +47,7 @@ int main()
     std::cout << ",\n \"shapes\": [";
     const char* comma = "";
     for (const ShapeName& shape : kShapes) {
-        std::cout << comma << "\n  {\"shape\": \"" << shape.shape << "\", \"name\": \"" << shape.name << "\", ";
+        std::cout << comma << "\n  " << R"({"shape": ")" << shape.shape << R"(", "name": ")" << shape.name << R"(", )";
         PrintTally(std::cout, walk.byShape.at(shape.shape));
         std::cout << '}';
         comma = ",";

@@ -64,7 +64,7 @@ Session Game2AwaitingMove(const TenMoveGame& ten, int move)
     return session;
 }
 
-void Register(const std::string& name, const Session& position, std::function<void(Game&)> event)
+void Register(const std::string& name, const Session& position, const std::function<void(Game&)>& event)
 {
     benchmark::RegisterBenchmark(name.c_str(), [&position, event](benchmark::State& state) {
         RunEvent(state, position, event);

@@ -2,8 +2,8 @@
 // Paints what the window model holds: the page in the button face, then
 // every point and text in the order in which the games drew them.
 
-#include <compare>
 #include <map>
+#include <tuple>
 
 #include <QColor>
 #include <QImage>
@@ -46,7 +46,11 @@ private:
         QRgb background;
         qreal pixelRatio;
 
-        auto operator<=>(const Key&) const = default;
+        friend bool operator<(const Key& a, const Key& b)
+        {
+            return std::tie(a.text, a.fontSize, a.pen, a.background, a.pixelRatio)
+                 < std::tie(b.text, b.fontSize, b.pen, b.background, b.pixelRatio);
+        }
     };
     struct Picture {
         QImage image;
