@@ -27,8 +27,12 @@ row_y() { px $(( $1 * 540 + 400 )); }
 press game1
 await "the rules of Game 1 do not show" 0 88 460 22 "$purple"
 press game1
-for digit in 1 2 3 back 4 5 6 6 1 2; do press "$digit"; done
-await "the second row does not show" "$(px 700)" "$(px 1240)" 44 22 "$text"
+for digit in 1 2 3 back 4 5; do press "$digit"; done
+await "the first row does not show" "$(px 700)" "$(px 900)" 44 22 "$text" "$red"
+if [ "$(count "$(px 700)" "$(px 900)" 44 22 "$red")" -eq 0 ]; then  # not the secret by chance
+  for digit in 6 6 1 2; do press "$digit"; done
+  await "the second row does not show" "$(px 700)" "$(px 1240)" 44 22 "$text" "$red"
+fi
 pass "Game 1 played"
 
 # Game 2: counts 1, 1, 1, 0, 0 send the code to the four-different-digits
@@ -46,10 +50,7 @@ await "no green message" "$(px 1900)" "$(px 6850)" 300 22 "$green"
 pass "Game 2 played to the found code"
 
 "$closer" "$window"
-for _ in $(seq $(( 10 * patience ))); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-status=0
-wait "$game_pid" || status=$?
-game_pid=""
+await_exit
 grep -E "ERROR SUMMARY|definitely lost|Invalid (read|write)" "$work/memcheck.log" || true
 [ "$status" -ne 99 ] || { cat "$work/memcheck.log"; fail "memcheck found errors"; }
 [ "$status" -eq 0 ] || fail "the game ended with status $status"

@@ -2,15 +2,16 @@
 # The game as a player gets it, in a real X server: installed into a scratch
 # prefix, started from its desktop file's Exec line, driven only by X input
 # (xdotool, and a close request as a window manager sends it) and read only
-# from screenshots (ImageMagick). The clock the game reads is frozen with
-# faketime, so that the game logic can tell which answers a player gives
-# for a code of the test's choosing.
+# from screenshots (ImageMagick). A Game 2 follows from the minute plus the
+# second at which it starts; the test reads the clock just before and just
+# after the start, and when both agree the game logic can tell which answers
+# a player gives for a code of the test's choosing.
 #
 #   play_in_x.sh <build dir> <game2_oracle> <x11_close_window> <application id>
 set -euo pipefail
 build=$1 oracle=$2 closer=$3 app_id=$4
 
-for tool in Xvfb xdotool xwininfo xprop import convert faketime; do
+for tool in Xvfb xdotool xwininfo xprop import convert; do
   command -v "$tool" >/dev/null || { echo "missing $tool (scripts/install-deps installs it)"; exit 1; }
 done
 source "$(dirname "$0")/x_session.sh"
@@ -19,8 +20,7 @@ source "$(dirname "$0")/x_session.sh"
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
 exec_line=$(sed -n 's/^Exec=//p' "$prefix/share/applications/$app_id.desktop")
-minute=20 second=30   # the frozen clock reads 10:20:30: minute + second = 50
-PATH="$prefix/bin:$PATH" DONT_FAKE_MONOTONIC=1 faketime -f "@2026-12-22 10:$minute:$second i0.0" $exec_line &
+PATH="$prefix/bin:$PATH" $exec_line &
 game_pid=$!
 await_window
 pass "the window titled Quorlendix maps"
@@ -59,20 +59,36 @@ await "typed digits do not show at the first row" "$(px 700)" "$(px 900)" 40 22 
 [ "$(count 0 45 "$(px 700)" 441 "$text")" -eq 0 ] || fail "ink left of the first row"
 press 3; press 4
 # The fourth digit's cell, 11 pixels a character; the score follows a blank.
-await "the fourth digit does not show" $(( $(px 700) + 33 )) "$(px 900)" 11 22 "$text"
+# Red when the guess happened to be the secret.
+await "the fourth digit does not show" $(( $(px 700) + 33 )) "$(px 900)" 11 22 "$text" "$red"
 pass "a Game 1 starts, typed digits and the scored row stand at the first row"
 
 # ---- whole Games 2 through the real buttons, with honest answers ----
 row_y() { px $(( $1 * 540 + 400 )); }
+# The game's clock, as it reads it: minute plus second.
+clock_sum() { local m s; read -r m s < <(date '+%-M %-S'); echo $(( m + s )); }
+# Starts a Game 2 from its rules and sets $sum to the minute plus second the
+# start read: a start whose second is in doubt goes back to the rules and
+# starts again.
+start_game2() {
+  local before
+  for _ in $(seq 5); do
+    press game2
+    await "the rules of Game 2 do not show" 0 88 460 22 "$purple"
+    before=$(clock_sum)
+    press game2
+    await "no first probe at (1900, 940)" "$(px 1900)" "$(row_y 1)" 100 37 "$text"
+    sum=$(clock_sum)
+    [ "$sum" = "$before" ] && return 0
+  done
+  fail "every start of Game 2 fell across a second"
+}
 # Plays a Game 2 from the rules against the code the player keeps on paper.
 play_game2() {
   local code=$1 answers move moves number_x
-  answers=$("$oracle" $(( minute + second )) "$code")
+  start_game2
+  answers=$("$oracle" "$sum" "$code")
   (( ${#answers} <= 10 )) || fail "the oracle needs ${#answers} moves for $code"
-  press game2
-  await "the rules of Game 2 do not show" 0 88 460 22 "$purple"
-  press game2
-  await "no first probe at (1900, 940)" "$(px 1900)" "$(row_y 1)" 100 37 "$text"
   for (( move = 1; move < ${#answers}; move++ )); do
     press "${answers:move-1:1}"
     await "no guess on move $(( move + 1 )) after the answer ${answers:move-1:1} for $code" \
@@ -94,9 +110,6 @@ done
 
 # ---- closing the window ends the game ----
 "$closer" "$window"
-for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-status=0
-wait "$game_pid" || status=$?
-game_pid=""
+await_exit
 [ "$status" -eq 0 ] || fail "the game ended with status $status"
 pass "closing the window ends the game with status 0"

@@ -15,16 +15,13 @@ fail() { echo "FAIL: $*"; [ -f "$work/shot.png" ] && cp "$work/shot.png" "${TMPD
   && echo "last screenshot: ${TMPDIR:-/tmp}/quorlendix-e2e-failure.png"; exit 1; }
 pass() { echo "ok: $*"; }
 
-# ---- an X server of our own, on a free display ----
-for n in $(seq 91 199); do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
-done
-[ -n "${display:-}" ] || fail "no free X display"
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# ---- an X server of our own, on a display it picks free ----
+# Xvfb writes the number of its display once it takes connections.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb_pid=$!
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start on $display"
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(head -1 "$work/display")"
 
 # The game's window, once mapped, and where its client area stands.
 await_window() {
@@ -40,6 +37,18 @@ await_window() {
   top=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
 }
 
+# The game's end after a close request; its exit status in $status.
+await_exit() {
+  for _ in $(seq $(( 100 * ${patience:-1} ))); do
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$game_pid" 2>/dev/null && fail "the game did not end after the close request"
+  status=0
+  wait "$game_pid" || status=$?
+  game_pid=""
+}
+
 # ---- reading the screen ----
 # Every wait below is for that many tenths of a second, times $patience for
 # a game that runs slowly (under memcheck, say).
@@ -51,13 +60,17 @@ count() {
   convert "$work/shot.png" -crop "$3x$4+$1+$2" +repage -alpha off -fill '#010101' -opaque white \
     -fill white -opaque "$5" -fill black +opaque white -format '%[fx:int(mean*w*h+0.5)]' info:
 }
-# Waits until a rectangle holds at least one pixel of a colour, taking a
+# Waits until a rectangle holds at least one pixel of a colour, or of any
+# of several colours given as one word each (x y w h colour...), taking a
 # screenshot each time; the screen is the only thing the test reads.
 await() {
-  local what=$1; shift
+  local what=$1 x=$2 y=$3 w=$4 h=$5 colour
+  shift 5
   for _ in $(seq $(( 60 * ${patience:-1} ))); do
     shot
-    [ "$(count "$@")" -gt 0 ] && return 0
+    for colour in "$@"; do
+      [ "$(count "$x" "$y" "$w" "$h" "$colour")" -gt 0 ] && return 0
+    done
     sleep 0.1
   done
   fail "$what"
@@ -90,5 +103,5 @@ point_at() {
 press() { point_at $(( left + centre_x[$1] )) $(( top + 28 )); xdotool click 1; }
 click_page() { point_at $(( left + 300 )) $(( top + 300 )); xdotool click 1; }
 
-text=\#000000 purple=\#400040 green=\#00FF00 blue=\#0000FF
+text=\#000000 purple=\#400040 red=\#FF0000 green=\#00FF00 blue=\#0000FF
 
