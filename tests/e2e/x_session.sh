@@ -5,9 +5,12 @@
 
 work=$(mktemp -d)
 xvfb_pid="" game_pid=""
+# Ends a process and waits for it, so that an X server's display is free
+# again before the next test asks for one.
+stop() { kill "$1" 2>/dev/null && wait "$1" 2>/dev/null || true; }
 cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  [ -n "$game_pid" ] && stop "$game_pid"
+  [ -n "$xvfb_pid" ] && stop "$xvfb_pid"
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -15,13 +18,22 @@ fail() { echo "FAIL: $*"; [ -f "$work/shot.png" ] && cp "$work/shot.png" "${TMPD
   && echo "last screenshot: ${TMPDIR:-/tmp}/quorlendix-e2e-failure.png"; exit 1; }
 pass() { echo "ok: $*"; }
 
-# ---- an X server of our own, on a display it picks free ----
-# Xvfb writes the number of its display once it takes connections.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -1 "$work/display")"
+# ---- an X server of our own, on a free display ----
+# Far above a desktop's own displays. A display that another server holds
+# makes ours give up at once; then the next one is tried.
+for n in $(seq 91 199); do
+  [ -e "/tmp/.X$n-lock" ] && continue
+  Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 50); do
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    DISPLAY=":$n" xdpyinfo >/dev/null 2>&1 && kill -0 "$xvfb_pid" 2>/dev/null && { export DISPLAY=":$n"; break 2; }
+    sleep 0.1
+  done
+  stop "$xvfb_pid"
+  xvfb_pid=""
+done
+[ -n "$xvfb_pid" ] || fail "no X server could start"
 
 # The game's window, once mapped, and where its client area stands.
 await_window() {
