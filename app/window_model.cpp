@@ -30,7 +30,7 @@ bool Covers(const DrawnItem& later, const DrawnItem& old)
 }  // namespace
 
 WindowModel::WindowModel(const TextMetrics& metrics)
-    : metrics_(&metrics)
+    : metrics_(&metrics), lineHeight_(metrics.lineHeight(kWindowFontSize))
 {
     // Every button is created enabled; the Load event sets the idle pattern.
     enabled_.fill(true);
@@ -66,12 +66,13 @@ void WindowModel::print(TextView text)
         drawing_.print({ItemKind::TextRun, cursorX_, cursorY_, colour_, fontSize_, Text(text)});
     }
     cursorX_ = 0;
-    cursorY_ += metrics_->lineHeight(fontSize_);
+    cursorY_ += lineHeight_;
 }
 
 void WindowModel::setFontSize(double points)
 {
     fontSize_ = points;
+    lineHeight_ = metrics_->lineHeight(points);
 }
 
 void WindowModel::placeCursor(int x, int y, Colour textColour)

@@ -106,6 +106,7 @@ private:
     mutable Drawing drawing_;     // settled when read
     Colour colour_ = colours::ButtonText;
     double fontSize_ = kWindowFontSize;
+    int lineHeight_;  // of the font at its size, asked once per size change: a board prints many lines
     int cursorX_ = 0;
     int cursorY_ = 0;
     std::array<bool, kButtonCount> enabled_{};

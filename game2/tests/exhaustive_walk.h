@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -86,23 +87,69 @@ inline std::string FaultOfHonestEnd(const HonestGame& ended)
     return ended.play.found ? FaultOfFoundEnd(ended.game) : "not found";
 }
 
-// Plays every code honestly in a game of its own, started through the
-// buttons at every minute plus second, and hands each ended game to visit,
-// which returns false to stop the walk. The games of one minute plus second
-// are copies of one game started once: a start follows from the sum alone.
+// The codes still in one honest game: all of them gave the same answers so
+// far, so they share the game, which goes on with a copy for each answer
+// they give next. It plays as PlayHonestly plays each code alone, and hands
+// each code's ended game to visit, which returns false to stop the walk.
+template <typename Visit>
+bool WalkHonestNode(int sum, Session& session, const std::vector<const Text*>& codes, HonestPlay& play, Visit& visit)
+{
+    const Game& game = session.game;
+    const Text guess = CurrentGuess(game);
+    const auto endHere = [&](const Game& ended) {
+        return std::ranges::all_of(codes, [&](const Text* code) { return visit(HonestGame{sum, *code, ended, play}); });
+    };
+    if (game.state.moveCount > 10 || guess == kNoGuess) {
+        return endHere(game);
+    }
+    play.guesses.push_back(guess);
+    std::map<char16_t, std::vector<const Text*>> byAnswer;
+    for (const Text* code : codes) {
+        byAnswer[HonestAnswer(guess, *code)].push_back(code);
+    }
+    bool goOn = true;
+    for (auto entry = byAnswer.begin(); goOn && entry != byAnswer.end(); ++entry) {
+        const auto& [answer, group] = *entry;
+        if (!game.window.isEnabled(AnswerButton(answer))) {
+            goOn = std::ranges::all_of(group, [&](const Text* code) { return visit(HonestGame{sum, *code, game, play}); });
+            continue;
+        }
+        // The last answer goes on in this game itself: nothing needs it after.
+        std::optional<Session> copy;
+        Session& next = std::next(entry) == byAnswer.end() ? session : copy.emplace(session);
+        OnClick(next.game, AnswerButton(answer));
+        if (answer == u'4') {
+            play.found = true;
+            goOn = std::ranges::all_of(group, [&](const Text* code) { return visit(HonestGame{sum, *code, next.game, play}); });
+            play.found = false;
+        } else {
+            play.answers += answer;
+            goOn = WalkHonestNode(sum, next, group, play, visit);
+            play.answers.pop_back();
+        }
+    }
+    play.guesses.pop_back();
+    return goOn;
+}
+
+// Plays every code honestly, from a game started through the buttons at
+// every minute plus second, and hands each ended game to visit, which
+// returns false to stop the walk. Codes that answer alike share their game
+// until their answers part: a game follows from the sum and the answers.
 template <typename Visit>
 void WalkHonestGames(Visit visit)
 {
     const std::vector<Text> codes = AllCodes();
+    std::vector<const Text*> all;
+    for (const Text& code : codes) {
+        all.push_back(&code);
+    }
     for (int sum = 0; sum <= kLastSum; ++sum) {
         Session started(TimeWithSum(sum));
         StartThroughButtons(started.game);
-        for (const Text& code : codes) {
-            Session session(started);
-            const HonestPlay play = PlayHonestly(session.game, code);
-            if (!visit(HonestGame{sum, code, session.game, play})) {
-                return;
-            }
+        HonestPlay play;
+        if (!WalkHonestNode(sum, started, all, play, visit)) {
+            return;
         }
     }
 }
@@ -115,7 +162,7 @@ struct PathSearch {
 
 // Tries every answer the buttons allow at the move the session waits on,
 // each on its own copy of the game, down to the "4" that ends it.
-inline void ExploreAnswers(const Session& session, Text& answers, PathSearch& search)
+inline void ExploreAnswers(Session& session, Text& answers, PathSearch& search)
 {
     const Game& game = session.game;
     const auto& s = game.state;
@@ -132,7 +179,9 @@ inline void ExploreAnswers(const Session& session, Text& answers, PathSearch& se
     }
     for (std::size_t i = 0; i < enabled.size() && search.fault.empty(); ++i) {
         const char16_t answer = enabled[i];
-        Session next(session);
+        // The last answer goes on in this game itself: nothing needs it after.
+        std::optional<Session> copy;
+        Session& next = i + 1 == enabled.size() ? session : copy.emplace(session);
         answers += answer;
         OnClick(next.game, AnswerButton(answer));
         if (answer == u'4') {
