@@ -141,6 +141,7 @@ void WalkHonestGames(Visit visit)
 {
     const std::vector<Text> codes = AllCodes();
     std::vector<const Text*> all;
+    all.reserve(codes.size());
     for (const Text& code : codes) {
         all.push_back(&code);
     }
