@@ -4,6 +4,9 @@
 BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
 GAME := $(BUILD_DIR)/app/window/quorlendix
+# ctest runs as many tests at once as the machine has cores; every X tier
+# has a server and a runtime directory of its own.
+JOBS ?= $(shell nproc)
 
 # The first fault ends a sanitized run; the toolkit's own leaks are named in
 # the suppression file.
@@ -21,13 +24,13 @@ run: build
 test: test-plain test-sanitizers static-analysis
 
 test-plain: build
-	cd $(BUILD_DIR) && ctest --output-on-failure --timeout 600
+	cd $(BUILD_DIR) && ctest --output-on-failure --timeout 600 -j $(JOBS)
 
 test-sanitizers: deps
 	@[ -f $(SANITIZE_DIR)/build.ninja ] || cmake -S . -B $(SANITIZE_DIR) -G Ninja \
 		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORLENDIX_SANITIZE=ON
 	cmake --build $(SANITIZE_DIR)
-	cd $(SANITIZE_DIR) && $(SANITIZER_ENV) ctest --output-on-failure --timeout 900
+	cd $(SANITIZE_DIR) && $(SANITIZER_ENV) ctest --output-on-failure --timeout 900 -j $(JOBS)
 
 static-analysis: build
 	bash scripts/static-analysis $(BUILD_DIR)

@@ -5,8 +5,7 @@
 
 work=$(mktemp -d)
 xvfb_pid="" game_pid=""
-# Ends a process and waits for it, so that an X server's display is free
-# again before the next test asks for one.
+# Ends a process and waits for it, so that nothing of a run outlives it.
 stop() { kill "$1" 2>/dev/null && wait "$1" 2>/dev/null || true; }
 cleanup() {
   [ -n "$game_pid" ] && stop "$game_pid"
@@ -14,26 +13,44 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-fail() { echo "FAIL: $*"; [ -f "$work/shot.png" ] && cp "$work/shot.png" "${TMPDIR:-/tmp}/quorlendix-e2e-failure.png" \
-  && echo "last screenshot: ${TMPDIR:-/tmp}/quorlendix-e2e-failure.png"; exit 1; }
+# A failing run keeps its last screenshot under a name of its own, so that
+# runs side by side do not overwrite each other's.
+fail() {
+  echo "FAIL: $*"
+  if [ -f "$work/shot.png" ]; then
+    local kept
+    kept=$(mktemp "${TMPDIR:-/tmp}/quorlendix-e2e-failure-XXXXXX.png")
+    cp "$work/shot.png" "$kept" && echo "last screenshot: $kept"
+  fi
+  exit 1
+}
 pass() { echo "ok: $*"; }
 
-# ---- an X server of our own, on a free display ----
-# Far above a desktop's own displays. A display that another server holds
-# makes ours give up at once; then the next one is tried.
-for n in $(seq 91 199); do
-  [ -e "/tmp/.X$n-lock" ] && continue
-  Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# ---- an X server of our own ----
+# The server picks a free display itself and writes its number once it
+# accepts clients (-displayfd), so runs side by side never race for one.
+# It never resets (-noreset): a server resets when its last client leaves,
+# and a search for the window that comes and goes while a slow game is
+# still starting would otherwise make the game's own connection fail.
+# $x_screen sets the screen's size and depth.
+start_x_server() {
+  Xvfb -displayfd 3 -noreset -screen 0 "${x_screen:-1024x768x24}" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
-  for _ in $(seq 50); do
+  for _ in $(seq 100); do
+    if [ "$(wc -l <"$work/display")" -gt 0 ]; then  # the whole line is written
+      export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
+      return 0
+    fi
     kill -0 "$xvfb_pid" 2>/dev/null || break
-    DISPLAY=":$n" xdpyinfo >/dev/null 2>&1 && kill -0 "$xvfb_pid" 2>/dev/null && { export DISPLAY=":$n"; break 2; }
     sleep 0.1
   done
-  stop "$xvfb_pid"
-  xvfb_pid=""
-done
-[ -n "$xvfb_pid" ] || fail "no X server could start"
+  cat "$work/xvfb.log"
+  fail "no X server could start"
+}
+# A runtime directory of our own, as a desktop session gives every program.
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+start_x_server
 
 # The game's window, once mapped, and where its client area stands.
 await_window() {
