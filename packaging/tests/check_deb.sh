@@ -51,7 +51,7 @@ head -1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-ma
 holder=$(sed -n 's/^Copyright (c) //p' "$licence")
 grep -qx "Copyright: $holder" "$copyright" || fail "the copyright file names another holder than LICENSE ($holder)"
 diff <(sed -n '/^Permission/,$p' "$licence") \
-     <(sed -n '/^ Permission/,/^$/p' "$copyright" | sed 's/^ \.$//; s/^ //') \
+     <(sed -n '/^ Permission/,/^$/p' "$copyright" | sed 's/^ \.$//; t; s/^ \([^ ]\)/\1/; t; s/^/malformed: /') \
   || fail "the copyright file's licence text is not LICENSE's"
 pass "the copyright file gives LICENSE's holder and text, as Expat (MIT)"
 
