@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "app/routing.h"
+#include "app/shell/routing.h"
 #include "bench/game2_check.h"
 #include "bench/positions.h"
 #include "game2/tests/game2_player.h"

@@ -5,12 +5,6 @@
 
 namespace quorlendix::bench {
 
-Button DigitButton(char16_t digit)
-{
-    // "0" to "6" are Command2 to Command8.
-    return static_cast<Button>(IndexOf(Button::Command2) + static_cast<std::size_t>(digit - u'0'));
-}
-
 Text WrongGuess(TextView secret, int n)
 {
     static const std::vector<Text> codes = testing::AllCodes();

@@ -4,8 +4,7 @@
 #include <array>
 #include <limits>
 
-#include "game1/board1.h"
-#include "game1/secret.h"
+#include "app/end_messages.h"
 #include "game2/codes.h"
 #include "game2/probing.h"
 #include "game2/solve_distinct.h"
@@ -82,8 +81,7 @@ void PlaceText(WindowModel& window, int x, int y, TextView text)
 // Only the two game buttons stay usable.
 void ShowPlayerError(WindowModel& window)
 {
-    window.printAt(kErrorMessageX, kMessageY, colours::Blue, kPlayerErrorMessage);
-    window.setColour(colours::ButtonText);
+    PrintEndMessage(window, kErrorMessageX, colours::Blue, kPlayerErrorMessage);
     window.apply(patterns::Idle);
 }
 
@@ -98,8 +96,7 @@ void ShowCodeFound(Game& game)
     window.setFontSize(kLargeFontSize);
     window.print(DecimalText(move));
     window.setFontSize(kNormalFontSize);
-    window.printAt(kSolvedMessageX, kMessageY, colours::Green, kSolvedMessage);
-    window.setColour(colours::ButtonText);
+    PrintSolvedMessage(window);
 }
 
 }  // namespace

@@ -4,12 +4,6 @@
 
 namespace quorlendix {
 
-Button AnswerButton(char16_t caption)
-{
-    // "0" to "4" are Command2 to Command6.
-    return static_cast<Button>(IndexOf(Button::Command2) + static_cast<std::size_t>(caption - u'0'));
-}
-
 Text JoinCells(const StateRecord& state, const CellOrder& order)
 {
     Text guess;
@@ -22,10 +16,10 @@ Text JoinCells(const StateRecord& state, const CellOrder& order)
 void SwitchAnswerButtons(WindowModel& window, TextView enable, TextView disable)
 {
     for (const char16_t caption : enable) {
-        window.setEnabled(AnswerButton(caption), true);
+        window.setEnabled(DigitButton(caption), true);
     }
     for (const char16_t caption : disable) {
-        window.setEnabled(AnswerButton(caption), false);
+        window.setEnabled(DigitButton(caption), false);
     }
 }
 

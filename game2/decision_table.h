@@ -27,9 +27,6 @@ struct TableRow {
     Move move;
 };
 
-// The answer button with the caption "0".."4".
-Button AnswerButton(char16_t caption);
-
 Text JoinCells(const StateRecord& state, const CellOrder& order);
 
 void SwitchAnswerButtons(WindowModel& window, TextView enable, TextView disable);

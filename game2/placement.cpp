@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "game1/scoring.h"
-#include "game1/secret.h"
 #include "game2/board2.h"
 #include "game2/codes.h"
 #include "game2/decision_table.h"

@@ -3,7 +3,6 @@
 #include <array>
 #include <string_view>
 
-#include "game1/secret.h"
 #include "game2/codes.h"
 #include "game2/decision_table.h"
 #include "game2/placement.h"
@@ -78,7 +77,7 @@ void NarrowProbeAnswers(Game& game)
     const int taken = HitsOfFirst(game.state, kProbeCount - 1);
     for (const char16_t caption : u"234"sv) {
         if (AnswerValue(caption) > 4 - taken) {
-            game.window.setEnabled(AnswerButton(caption), false);
+            game.window.setEnabled(DigitButton(caption), false);
         }
     }
 }

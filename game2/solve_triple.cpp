@@ -1,7 +1,6 @@
 #include "game2/solve_triple.h"
 
-#include "game1/scoring.h"
-#include "game1/secret.h"
+#include "game1/text_positions.h"
 #include "game2/codes.h"
 #include "game2/decision_table.h"
 

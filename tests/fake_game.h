@@ -2,7 +2,7 @@
 // A game on fakes, loaded as the window loads it.
 
 #include "app/game.h"
-#include "app/routing.h"
+#include "app/shell/routing.h"
 #include "tests/fakes.h"
 
 namespace quorlendix::testing {

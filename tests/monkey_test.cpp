@@ -15,8 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "app/routing.h"
-#include "game1/board1.h"
+#include "app/shell/routing.h"
 #include "game1/scoring.h"
 #include "game2/board2.h"
 #include "game2/decision_table.h"
@@ -190,7 +189,7 @@ std::optional<std::string> Game2Fault(const Game& game)
     }
     Text enabled;
     for (const char16_t caption : TextView(u"01234")) {
-        if (game.window.isEnabled(AnswerButton(caption))) {
+        if (game.window.isEnabled(DigitButton(caption))) {
             enabled += caption;
         }
     }

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "game1/board1.h"
+#include "app/end_messages.h"
 #include "game2/board2.h"
 #include "game2/tests/game2_player.h"
 #include "tests/all_codes.h"
@@ -110,14 +110,14 @@ bool WalkHonestNode(int sum, Session& session, const std::vector<const Text*>& c
     bool goOn = true;
     for (auto entry = byAnswer.begin(); goOn && entry != byAnswer.end(); ++entry) {
         const auto& [answer, group] = *entry;
-        if (!game.window.isEnabled(AnswerButton(answer))) {
+        if (!game.window.isEnabled(DigitButton(answer))) {
             goOn = std::ranges::all_of(group, [&](const Text* code) { return visit(HonestGame{sum, *code, game, play}); });
             continue;
         }
         // The last answer goes on in this game itself: nothing needs it after.
         std::optional<Session> copy;
         Session& next = std::next(entry) == byAnswer.end() ? session : copy.emplace(session);
-        OnClick(next.game, AnswerButton(answer));
+        OnClick(next.game, DigitButton(answer));
         if (answer == u'4') {
             play.found = true;
             goOn = std::ranges::all_of(group, [&](const Text* code) { return visit(HonestGame{sum, *code, next.game, play}); });
@@ -184,7 +184,7 @@ inline void ExploreAnswers(Session& session, Text& answers, PathSearch& search)
         std::optional<Session> copy;
         Session& next = i + 1 == enabled.size() ? session : copy.emplace(session);
         answers += answer;
-        OnClick(next.game, AnswerButton(answer));
+        OnClick(next.game, DigitButton(answer));
         if (answer == u'4') {
             search.fault = FaultOfFoundEnd(next.game);
             ++search.paths;

@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/routing.h"
-#include "game1/secret.h"
+#include "app/shell/routing.h"
 #include "game2/codes.h"
 #include "game2/decision_table.h"
 #include "tests/fake_game.h"
@@ -84,7 +83,7 @@ inline Text EnabledAnswers(const WindowModel& window)
 {
     Text enabled;
     for (const char16_t caption : TextView(u"01234")) {
-        if (window.isEnabled(AnswerButton(caption))) {
+        if (window.isEnabled(DigitButton(caption))) {
             enabled += caption;
         }
     }
@@ -132,10 +131,10 @@ inline HonestPlay PlayHonestly(Game& game, TextView code)
         }
         play.guesses.push_back(guess);
         const char16_t answer = HonestAnswer(guess, code);
-        if (!game.window.isEnabled(AnswerButton(answer))) {
+        if (!game.window.isEnabled(DigitButton(answer))) {
             break;
         }
-        OnClick(game, AnswerButton(answer));
+        OnClick(game, DigitButton(answer));
         if (answer == u'4') {
             play.found = true;
             break;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "app/rules_screens.h"
+#include "app/shell/rules_screens.h"
 #include "game2/tests/game2_support.h"
 
 namespace quorlendix::testing {

@@ -11,9 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/routing.h"
-#include "game1/board1.h"
-#include "game1/secret.h"
+#include "app/shell/routing.h"
 #include "game2/board2.h"
 #include "game2/codes.h"
 #include "game2/decision_table.h"
@@ -35,9 +33,9 @@ struct ScriptedGame {
 // press on a disabled button is a fault of the game.
 inline void Press(Game& game, char16_t caption)
 {
-    ASSERT_TRUE(game.window.isEnabled(AnswerButton(caption)))
+    ASSERT_TRUE(game.window.isEnabled(DigitButton(caption)))
         << "answer " << Ascii(Text(1, caption)) << " is disabled on move " << game.state.moveCount;
-    OnClick(game, AnswerButton(caption));
+    OnClick(game, DigitButton(caption));
 }
 
 // A Game 2 whose probing has just ended with the digits laid out as laid,

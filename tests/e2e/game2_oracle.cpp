@@ -8,7 +8,7 @@
 #include <iostream>
 #include <string>
 
-#include "app/routing.h"
+#include "app/shell/routing.h"
 #include "game2/decision_table.h"
 #include "tests/fakes.h"
 
@@ -42,7 +42,7 @@ std::string HonestAnswers(int sum, const Text& code)
         if (answer == '4') {
             break;
         }
-        OnClick(game, AnswerButton(static_cast<char16_t>(answer)));
+        OnClick(game, DigitButton(static_cast<char16_t>(answer)));
     }
     return answers;
 }

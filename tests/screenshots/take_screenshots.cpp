@@ -75,7 +75,7 @@ void PlayGame2Honestly(GameWindow& window, const Text& code)
     for (int move = 0; move < 10; ++move) {
         const auto& s = window.game().state;
         const char16_t answer = HonestAnswer(s.guesses.get(s.moveCount), code);
-        Press(window, AnswerButton(answer));
+        Press(window, DigitButton(answer));
         if (answer == u'4') {
             return;
         }

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/rules_screens.h"
+#include "app/shell/rules_screens.h"
 #include "app/window/tests/window_fixture.h"
 #include "app/window/window_fonts.h"
 

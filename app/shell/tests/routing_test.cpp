@@ -3,8 +3,8 @@
 #include <functional>
 #include <map>
 
-#include "app/routing.h"
-#include "app/rules_screens.h"
+#include "app/shell/routing.h"
+#include "app/shell/rules_screens.h"
 #include "tests/fake_game.h"
 
 namespace quorlendix {
