@@ -18,7 +18,7 @@
 #include "app/shell/routing.h"
 #include "game1/scoring.h"
 #include "game2/board2.h"
-#include "game2/decision_table.h"
+#include "game2/moves.h"
 #include "tests/fakes.h"
 
 namespace quorlendix {

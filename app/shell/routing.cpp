@@ -7,6 +7,7 @@
 #include "game1/guess_entry.h"
 #include "game1/secret.h"
 #include "game2/board2.h"
+#include "game2/start_and_answers.h"
 
 namespace quorlendix {
 

@@ -9,7 +9,7 @@
 
 #include "app/shell/routing.h"
 #include "game2/codes.h"
-#include "game2/decision_table.h"
+#include "game2/moves.h"
 #include "tests/fake_game.h"
 
 namespace quorlendix::testing {

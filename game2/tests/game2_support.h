@@ -14,8 +14,10 @@
 #include "app/shell/routing.h"
 #include "game2/board2.h"
 #include "game2/codes.h"
-#include "game2/decision_table.h"
+#include "game2/moves.h"
 #include "game2/placement.h"
+#include "game2/solvers.h"
+#include "game2/start_and_answers.h"
 #include "game2/tests/game2_player.h"
 #include "tests/fake_game.h"
 

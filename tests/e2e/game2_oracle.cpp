@@ -9,7 +9,6 @@
 #include <string>
 
 #include "app/shell/routing.h"
-#include "game2/decision_table.h"
 #include "tests/fakes.h"
 
 namespace {

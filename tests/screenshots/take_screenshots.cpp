@@ -10,7 +10,6 @@
 #include <QTest>
 
 #include "app/window/game_window.h"
-#include "game2/decision_table.h"
 #include "tests/fakes.h"
 
 namespace {
