@@ -1,7 +1,7 @@
 #include "bench/positions.h"
 
-#include "game2/tests/exhaustive_walk.h"
-#include "tests/all_codes.h"
+#include "tests/support/all_codes.h"
+#include "tests/support/exhaustive_walks.h"
 
 namespace quorlendix::bench {
 

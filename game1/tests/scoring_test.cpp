@@ -4,16 +4,16 @@
 #include <array>
 
 #include "game1/scoring.h"
-#include "tests/all_codes.h"
-#include "tests/fake_game.h"
+#include "tests/support/all_codes.h"
+#include "tests/support/test_game.h"
 
 namespace quorlendix {
 namespace {
 
 using testing::AllCodes;
-using testing::FakeGame;
+using testing::ScriptedGame;
 
-Text Score(FakeGame& f, TextView secret, TextView guess)
+Text Score(ScriptedGame& f, TextView secret, TextView guess)
 {
     f.state.secret = secret;
     f.state.guess = guess;
@@ -34,7 +34,7 @@ TEST(ScoreGuess, WorkedExamples)
         {u"4321", u"4321", u"$$$$"},
         {u"1111", u"1222", u"$"},
     };
-    FakeGame f;
+    ScriptedGame f;
     for (const Case& c : cases) {
         EXPECT_EQ(Score(f, c.secret, c.guess), c.score) << "secret " << std::string(c.secret.begin(), c.secret.end());
     }
@@ -63,7 +63,7 @@ Text CountedScore(const Text& secret, const Text& guess)
 
 TEST(ScoreGuess, AgreesWithCountingForEveryPairOfCodes)
 {
-    FakeGame f;
+    ScriptedGame f;
     const std::vector<Text> codes = AllCodes();
     int mismatches = 0;
     for (const Text& secret : codes) {
@@ -78,7 +78,7 @@ TEST(ScoreGuess, AgreesWithCountingForEveryPairOfCodes)
 
 TEST(ScoreGuess, LeavesTheSecretUntouchedAndMasksItsCopies)
 {
-    FakeGame f;
+    ScriptedGame f;
     Score(f, u"1123", u"1231");
     EXPECT_EQ(f.state.secret, u"1123");
     EXPECT_EQ(f.state.guess, u"B231");

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "game1/text_positions.h"
-#include "tests/fake_game.h"
+#include "tests/support/test_game.h"
 
 namespace quorlendix {
 namespace {
 
-using testing::FakeGame;
+using testing::ScriptedGame;
 
 TEST(At, FindsTheFirstOfTheFirstFourCharacters)
 {
@@ -22,7 +22,7 @@ TEST(At, FindsTheFirstOfTheFirstFourCharacters)
         {u"5", u"12345", 0},  // only four characters are looked at
         {u"", u"1234", 0},
     };
-    FakeGame f;
+    ScriptedGame f;
     for (const Case& c : cases) {
         f.state.foundPos = -1;
         at(f.game, Text(c.x), Text(c.y));
@@ -45,7 +45,7 @@ TEST(PutAt, ReplacesOnePositionOrNone)
         {u"123456", 1, u"9", u"9234"},
         {u"222", 4, u"3", u"2223"},
     };
-    FakeGame f;
+    ScriptedGame f;
     for (const Case& c : cases) {
         PutAt(f.game, Text(c.p), c.q, Text(c.t));
         EXPECT_EQ(f.state.work, c.work) << c.q;

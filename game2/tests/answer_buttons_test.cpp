@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game2/tests/game2_support.h"
+#include "game2/tests/game2_helpers.h"
 
 namespace quorlendix::testing {
 namespace {

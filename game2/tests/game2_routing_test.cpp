@@ -4,7 +4,7 @@
 #include <array>
 
 #include "app/shell/rules_screens.h"
-#include "game2/tests/game2_support.h"
+#include "game2/tests/game2_helpers.h"
 
 namespace quorlendix::testing {
 namespace {
