@@ -1,11 +1,13 @@
 // A monkey on the game logic: a long run of random events, each drawn from
 // what the window can raise in the state it is in, with the invariants of the
 // state record checked after every one. A failure prints the seed and the
-// shortest trail of events that still shows it.
+// shortest trail of events that still shows it. The seed is a fixed one
+// unless QUORLENDIX_MONKEY_SEED names another, or "random" for a new one.
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <charconv>
 #include <cstdlib>
 #include <iostream>
 #include <map>
@@ -13,7 +15,10 @@
 #include <random>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "game1/scoring.h"
@@ -217,19 +222,33 @@ void CountEnding(const Game& game, const Event& e, std::map<std::string, int>& e
     }
 }
 
+// A red run replays with the seed it printed; the fixed one keeps CI's runs
+// alike, and "random" asks for a new one.
 std::uint64_t MonkeySeed()
 {
-    if (const char* fixed = std::getenv("QUORLENDIX_MONKEY_SEED")) {
-        return std::stoull(fixed);
+    constexpr std::uint64_t kFixedSeed = 20250101;
+    const char* asked = std::getenv("QUORLENDIX_MONKEY_SEED");
+    if (asked == nullptr || *asked == '\0') {
+        return kFixedSeed;
     }
-    return std::random_device{}();
+    if (std::string(asked) == "random") {
+        return std::random_device{}();
+    }
+    std::uint64_t seed = 0;
+    const std::string_view text(asked);
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        throw std::invalid_argument("QUORLENDIX_MONKEY_SEED=" + std::string(text)
+                                    + " is neither a whole number nor random");
+    }
+    return seed;
 }
 
 TEST(Monkey, AMillionEventsKeepTheStateRecordValid)
 {
     constexpr std::size_t kEvents = 1'000'000;
     const std::uint64_t seed = MonkeySeed();
-    std::cout << "monkey seed " << seed << " (set QUORLENDIX_MONKEY_SEED to replay)\n";
+    std::cout << "monkey seed " << seed << " (QUORLENDIX_MONKEY_SEED=" << seed << " replays it, =random draws a new one)\n";
     RecordProperty("seed", std::to_string(seed));
 
     Session session;
