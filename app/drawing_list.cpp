@@ -25,16 +25,10 @@ bool Covers(const DrawnItem& later, const DrawnItem& old)
     return later.kind == ItemKind::TextRun && old.fontSize == later.fontSize && old.text.size() <= later.text.size();
 }
 
-void DrawingList::plot(DrawnItem point)
-{
-    addPendingPoint();
-    pendingPoint_ = std::move(point);
-}
-
 void DrawingList::print(DrawnItem text)
 {
-    if (pendingPoint_ && PlaceOf(*pendingPoint_) == PlaceOf(text)) {
-        pendingPoint_.reset();  // the text covers the point and all that the point would have covered
+    if (hasPendingPoint_ && PlaceOf(pendingPoint_) == PlaceOf(text)) {
+        hasPendingPoint_ = false;  // the text covers the point and all that the point would have covered
     }
     addPendingPoint();
     add(std::move(text));
@@ -45,7 +39,7 @@ void DrawingList::clear()
     items_.clear();
     places_.clear();
     coveredCount_ = 0;
-    pendingPoint_.reset();
+    hasPendingPoint_ = false;
 }
 
 const std::vector<DrawnItem>& DrawingList::items()
@@ -69,14 +63,6 @@ void DrawingList::add(DrawnItem item)
     places_.push_back(place);
     if (coveredCount_ * 2 > items_.size()) {
         forgetCovered();
-    }
-}
-
-void DrawingList::addPendingPoint()
-{
-    if (pendingPoint_) {
-        add(*std::move(pendingPoint_));
-        pendingPoint_.reset();
     }
 }
 

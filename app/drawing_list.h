@@ -17,7 +17,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
+#include <utility>
 #include <vector>
 
 #include "app/colours.h"
@@ -59,7 +59,26 @@ private:
     std::vector<DrawnItem> items_;
     std::vector<std::int64_t> places_;  // of each item, scanned for what a new one covers; kCovered when covered
     std::size_t coveredCount_ = 0;
-    std::optional<DrawnItem> pendingPoint_;
+    DrawnItem pendingPoint_;  // the point held back, while hasPendingPoint_
+    bool hasPendingPoint_ = false;
 };
+
+// Here rather than in drawing_list.cpp so that they inline into the window
+// model: a board places every text it prints with a point, and a redraw of
+// a full board plots hundreds.
+inline void DrawingList::plot(DrawnItem point)
+{
+    addPendingPoint();
+    pendingPoint_ = std::move(point);
+    hasPendingPoint_ = true;
+}
+
+inline void DrawingList::addPendingPoint()
+{
+    if (hasPendingPoint_) {
+        hasPendingPoint_ = false;
+        add(std::move(pendingPoint_));
+    }
+}
 
 }  // namespace quorlendix
