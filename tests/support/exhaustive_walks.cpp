@@ -77,7 +77,8 @@ void ExploreAnswers(Session& session, Text& answers, PathSearch& search)
         answers += answer;
         OnClick(next.game, DigitButton(answer));
         if (answer == u'4') {
-            search.fault = Game2Fault(next.game);
+            // The position before the "4" was checked whole; the "4" only ends.
+            search.fault = FaultOfFoundEnd(next.game);
             ++search.paths;
         } else {
             ExploreAnswers(next, answers, search);
@@ -105,7 +106,9 @@ double MoveTally::mean() const
 
 std::string FaultOfHonestEnd(const HonestGame& ended)
 {
-    return ended.play.found ? Game2Fault(ended.game) : "not found";
+    // Every position on the way was checked whole by the answer paths, which
+    // take every answer the buttons allow, the honest ones among them.
+    return ended.play.found ? FaultOfFoundEnd(ended.game) : "not found";
 }
 
 void WalkHonestGames(const std::function<bool(const HonestGame&)>& visit)
