@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "app/game.h"
+#include "app/routing.h"
 #include "app/window_model.h"
 #include "tests/fakes.h"
 
@@ -90,6 +94,48 @@ TEST_F(WindowModelTest, StartsWithEveryButtonEnabledAndTheWindowFont)
     }
     EXPECT_EQ(window.fontSize(), 14.25);
     EXPECT_EQ(window.colour(), colours::ButtonText);
+}
+
+// Every question for a line height, in the order asked.
+class RecordingMetrics final : public TextMetrics {
+public:
+    [[nodiscard]] int lineHeight(double fontSize) const override
+    {
+        asked.push_back(fontSize);
+        return static_cast<int>(fontSize * 24);
+    }
+    mutable std::vector<double> asked;
+};
+
+// The first question for a line height loads the window's fonts, the
+// longest step of the start-up: it waits for the first print of a size.
+TEST(WindowModelLineHeight, IsAskedAtTheFirstPrintOfEachSizeOnly)
+{
+    const RecordingMetrics metrics;
+    WindowModel window{metrics};
+    window.placeCursor(700, 900);
+    EXPECT_TRUE(metrics.asked.empty()) << "nothing printed yet";
+    window.print(u"1234");
+    window.print(u"");
+    EXPECT_EQ(metrics.asked, std::vector<double>{14.25});
+    window.setFontSize(28);
+    window.setFontSize(14);
+    EXPECT_EQ(metrics.asked, std::vector<double>{14.25}) << "no print between the changes";
+    window.print(u"5612");
+    window.print(u"3456");
+    EXPECT_EQ(metrics.asked, (std::vector<double>{14.25, 14}));
+    EXPECT_EQ(window.cursorY(), 900 + 2 * 342 + 2 * 336) << "each line as high as its own size";
+}
+
+TEST(WindowModelLineHeight, IsNotAskedForTheStartScreen)
+{
+    const RecordingMetrics metrics;
+    testing::ScriptedRandom random;
+    testing::FixedClock clock;
+    Game game{random, clock, metrics};
+    OnLoad(game);
+    OnEraseAndPaint(game);
+    EXPECT_TRUE(metrics.asked.empty());
 }
 
 }  // namespace
