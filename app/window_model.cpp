@@ -3,7 +3,7 @@
 namespace quorlendix {
 
 WindowModel::WindowModel(const TextMetrics& metrics)
-    : metrics_(&metrics), lineHeight_(metrics.lineHeight(kWindowFontSize))
+    : metrics_(&metrics)
 {
     // Every button is created enabled; the Load event sets the idle pattern.
     enabled_.fill(true);
@@ -38,14 +38,17 @@ void WindowModel::print(TextView text)
     if (!text.empty()) {
         drawing_.print({ItemKind::TextRun, cursorX_, cursorY_, colour_, fontSize_, Text(text)});
     }
+    if (!lineHeight_) {
+        lineHeight_ = metrics_->lineHeight(fontSize_);
+    }
     cursorX_ = 0;
-    cursorY_ += lineHeight_;
+    cursorY_ += *lineHeight_;
 }
 
 void WindowModel::setFontSize(double points)
 {
     fontSize_ = points;
-    lineHeight_ = metrics_->lineHeight(points);
+    lineHeight_.reset();
 }
 
 void WindowModel::placeCursor(int x, int y, Colour textColour)

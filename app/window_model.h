@@ -6,6 +6,7 @@
 // (0, 0) at its top-left corner, y downwards.
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "app/buttons.h"
@@ -68,7 +69,10 @@ private:
     mutable DrawingList drawing_;  // reading it settles what it holds back
     Colour colour_ = colours::ButtonText;
     double fontSize_ = kWindowFontSize;
-    int lineHeight_;  // of the font at its size, asked once per size change: a board prints many lines
+    // Of the font at its size, asked at the first print after a size change (a
+    // board prints many lines), and not before: the first question loads the
+    // window's fonts, which the start screen never needs.
+    std::optional<int> lineHeight_;
     int cursorX_ = 0;
     int cursorY_ = 0;
     std::array<bool, kButtonCount> enabled_{};

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "app/window_model.h"
 #include "tests/support/fakes.h"
 
@@ -90,6 +92,26 @@ TEST_F(WindowModelTest, StartsWithEveryButtonEnabledAndTheWindowFont)
     }
     EXPECT_EQ(window.fontSize(), 14.25);
     EXPECT_EQ(window.colour(), colours::ButtonText);
+}
+
+// The first question for a line height loads the window's fonts, the
+// longest step of the start-up: it waits for the first print of a size.
+TEST(WindowModelLineHeight, IsAskedAtTheFirstPrintOfEachSizeOnly)
+{
+    const testing::RecordingMetrics metrics;
+    WindowModel window{metrics};
+    window.placeCursor(700, 900);
+    EXPECT_TRUE(metrics.asked.empty()) << "nothing printed yet";
+    window.print(u"1234");
+    window.print(u"");
+    EXPECT_EQ(metrics.asked, std::vector<double>{14.25});
+    window.setFontSize(28);
+    window.setFontSize(14);
+    EXPECT_EQ(metrics.asked, std::vector<double>{14.25}) << "no print between the changes";
+    window.print(u"5612");
+    window.print(u"3456");
+    EXPECT_EQ(metrics.asked, (std::vector<double>{14.25, 14}));
+    EXPECT_EQ(window.cursorY(), 900 + 2 * 342 + 2 * 336) << "each line as high as its own size";
 }
 
 }  // namespace

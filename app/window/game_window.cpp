@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <QIcon>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -12,6 +11,7 @@
 #include "app/window/game_button_filter.h"
 #include "app/window/input_events.h"
 #include "app/window/twips.h"
+#include "app/window/window_icon.h"
 
 namespace quorlendix {
 
@@ -92,7 +92,7 @@ GameWindow::GameWindow(RandomSource& random, Clock& clock)
 {
     setObjectName(QStringLiteral("Quorlendix_"));
     setWindowTitle(QStringLiteral("Quorlendix"));
-    setWindowIcon(QIcon(QStringLiteral(":/quorlendix/icon.xpm")));
+    setWindowIcon(WindowIcon());
     setBackgroundRole(QPalette::Button);
     // The paint of the model fills the whole page first: the toolkit's own
     // fill of the background before it would only be painted over.
@@ -163,7 +163,6 @@ void GameWindow::createButtons()
     for (const ButtonDesign& design : kButtonRow) {
         auto* button = new QPushButton(QString::fromUtf16(design.caption), this);
         button->setObjectName(ObjectNameOf(design.button));
-        button->setFont(WindowFonts::buttonFont(design.bold));
         button->setGeometry(PixelRect(design.left, kButtonTop, design.width, kButtonHeight));
         // A push button ignores all but the left mouse button; a right click
         // on it must still not count as a click on the page.
@@ -210,10 +209,25 @@ void GameWindow::exposureChanged(bool exposed)
         pictureOnScreen_ = false;
         return;
     }
+    setButtonFonts();
     if (!pictureOnScreen_ || pictureRatio_ != devicePixelRatioF()) {
         redrawScreen();
     }
     pictureOnScreen_ = true;
+}
+
+// When the window is first exposed, just before its first paint: finding the
+// faces reads the whole font configuration, the longest step of start-up,
+// and the window is mapped first.
+void GameWindow::setButtonFonts()
+{
+    if (buttonFontsSet_) {
+        return;
+    }
+    buttonFontsSet_ = true;
+    for (const ButtonDesign& design : kButtonRow) {
+        buttons_[IndexOf(design.button)]->setFont(fonts_.buttonFont(design.bold));
+    }
 }
 
 void GameWindow::screenChanged()

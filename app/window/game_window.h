@@ -44,6 +44,7 @@ private:
     void watchGameButtons();
     void watchPlatformWindow();
     void exposureChanged(bool exposed);
+    void setButtonFonts();
     void screenChanged();
     void pressOnPage(const QMouseEvent& event);
 
@@ -58,6 +59,7 @@ private:
     std::array<QPushButton*, kButtonCount> buttons_{};
 
     QPointer<QWindow> watchedWindow_;  // the platform window, made anew if the toolkit recreates it
+    bool buttonFontsSet_ = false;
     bool pictureOnScreen_ = false;  // false until first shown, and while hidden or unmapped
     qreal pictureRatio_ = 0;        // the device-pixel ratio the picture was drawn for
 };

@@ -3,8 +3,10 @@
 // is printed, at the sizes the games ask for, and the font of the buttons.
 
 #include <map>
+#include <optional>
 
 #include <QFont>
+#include <QString>
 
 namespace quorlendix {
 
@@ -19,16 +21,25 @@ struct SizedFont {
 
 class WindowFonts {
 public:
-    // Registers the installed faces that stand in for the design's fonts; the
-    // application object must exist.
-    WindowFonts();
+    // The fonts below are the design's faces where they are installed, else
+    // the installed faces that stand in for them, found when a font is first
+    // asked for: the first look-up reads the whole font configuration, the
+    // longest step of start-up, which had better come after the window is
+    // on the screen. The application object must exist by then.
 
     // The window font at a point size, made once per pixel size.
     [[nodiscard]] const SizedFont& atSize(double points) const;
 
-    [[nodiscard]] static QFont buttonFont(bool bold);
+    [[nodiscard]] QFont buttonFont(bool bold) const;
 
 private:
+    struct Families {
+        QString window;
+        QString button;
+    };
+    [[nodiscard]] const Families& families() const;
+
+    mutable std::optional<Families> families_;
     mutable std::map<int, SizedFont> byPixelSize_;
 };
 

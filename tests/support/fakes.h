@@ -72,6 +72,18 @@ public:
     [[nodiscard]] int lineHeight(double fontSize) const override { return static_cast<int>(fontSize * 24); }
 };
 
+// The round figures of FixedMetrics, with every question for a line height
+// kept in the order asked.
+class RecordingMetrics final : public TextMetrics {
+public:
+    [[nodiscard]] int lineHeight(double fontSize) const override
+    {
+        asked.push_back(fontSize);
+        return FixedMetrics{}.lineHeight(fontSize);
+    }
+    mutable std::vector<double> asked;
+};
+
 // One for every game of the tests, so that a copied window measures like its
 // original.
 const FixedMetrics& SharedMetrics();

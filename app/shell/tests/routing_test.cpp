@@ -201,5 +201,18 @@ TEST(Load, LeavesOnlyTheGameButtonsUsableAndDrawsNothing)
     EXPECT_EQ(g.game.window.fontSize(), 14.25);
 }
 
+// Measuring a line loads the window's fonts, the longest step of start-up:
+// the start screen prints nothing and must not ask.
+TEST(Load, AndItsPaintAskNoLineHeight)
+{
+    const testing::RecordingMetrics metrics;
+    testing::ScriptedRandom random;
+    testing::FixedClock clock;
+    Game game{random, clock, metrics};
+    OnLoad(game);
+    OnEraseAndPaint(game);
+    EXPECT_TRUE(metrics.asked.empty());
+}
+
 }  // namespace
 }  // namespace quorlendix

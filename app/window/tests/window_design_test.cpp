@@ -3,8 +3,11 @@
 #include <array>
 
 #include <QApplication>
+#include <QColor>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QIcon>
+#include <QImage>
 #include <QPushButton>
 #include <QTest>
 
@@ -76,7 +79,15 @@ private slots:
     {
         const QIcon icon = fixture_.window().windowIcon();
         QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
-        QVERIFY(!icon.pixmap(32, 32).toImage().isNull());
+        const QImage picture = icon.pixmap(32, 32).toImage();
+        QVERIFY(!picture.isNull());
+        // The background stays see-through and the four coloured pegs keep
+        // their colours, whatever route the picture takes into the icon.
+        QCOMPARE(picture.pixelColor(0, 0).alpha(), 0);
+        QCOMPARE(picture.pixelColor(8, 20), QColor(0xFF, 0x00, 0x00));
+        QCOMPARE(picture.pixelColor(13, 20), QColor(0x00, 0xFF, 0x00));
+        QCOMPARE(picture.pixelColor(18, 20), QColor(0x00, 0x00, 0xFF));
+        QCOMPARE(picture.pixelColor(23, 20), QColor(0x80, 0x00, 0x80));
     }
 
     // Fixed pixel sizes, and the face installed for "Courier New".
