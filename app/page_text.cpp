@@ -113,6 +113,9 @@ Text PageTextOf(const PageReading& reading)
 
 Text ChangeOf(const PageReading& before, const PageReading& after)
 {
+    if (after.empty()) {
+        return before.empty() ? Text() : Text(kEmptyPage);
+    }
     std::size_t first = 0;
     while (first < before.size() && first < after.size() && before[first].text() == after[first].text()) {
         ++first;

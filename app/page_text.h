@@ -59,7 +59,11 @@ using PageReading = std::vector<PageLine>;
 // What a player must hear after the page went from before to after: every
 // line of after from the first one that differs, so that a new row, a new
 // score, a message and a whole new screen are told, and a repaint that
-// changed nothing tells nothing. Empty when after only lost lines.
+// changed nothing tells nothing. A page that went empty says so, as the
+// start of a Game 1 and a first row erased to nothing leave it; nothing is
+// told when after only lost lines below others.
 [[nodiscard]] Text ChangeOf(const PageReading& before, const PageReading& after);
+
+inline constexpr TextView kEmptyPage = u"Страница пуста.";
 
 }  // namespace quorlendix

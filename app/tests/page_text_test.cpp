@@ -143,8 +143,13 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"a screen shown on an empty page", {}, {TextItem(0, 0, u"a"), TextItem(0, 200, u"b")}, u"a\nb"},
         ChangeCase{"a repaint that changed nothing", {TextItem(0, 0, u"a")}, {TextItem(0, 0, u"a")}, u""},
         ChangeCase{"a colour that changed alone", {TextItem(0, 0, u"a")}, {TextItem(0, 0, u"a", 14.25, colours::Red)}, u""},
-        ChangeCase{"the last digit of a row erased", {TextItem(700, 900, u"1 ")}, {TextItem(700, 900, u" ")}, u""},
-        ChangeCase{"the page cleared", {TextItem(0, 0, u"a")}, {}, u""}),
+        ChangeCase{"the last digit of a row erased below another",
+                   {TextItem(700, 900, u"5555"), TextItem(700, 1240, u"1 ")},
+                   {TextItem(700, 900, u"5555"), TextItem(700, 1240, u" ")},
+                   u""},
+        ChangeCase{"the last digit of the first row erased", {TextItem(700, 900, u"1 ")}, {TextItem(700, 900, u" ")}, kEmptyPage},
+        ChangeCase{"the page cleared", {TextItem(0, 0, u"a")}, {}, kEmptyPage},
+        ChangeCase{"an empty page drawn again", {}, {TextItem(700, 900, u"  ")}, u""}),
     CaseNumber<ChangeCase>);
 
 }  // namespace
