@@ -270,7 +270,8 @@ int AccessiblePage::offsetAtPoint(const QPoint& point) const
 void AccessiblePage::scrollToSubstring(int /*startIndex*/, int /*endIndex*/) {}
 
 // The colour of the text at offset, as the window paints it, over the
-// whole of that text.
+// whole of that text; written as the toolkit's bridge to the bus reads it
+// and hands it on as the bus's "fg-color".
 QString AccessiblePage::attributes(int offset, int* startOffset, int* endOffset) const
 {
     *startOffset = *endOffset = offset;
@@ -285,7 +286,7 @@ QString AccessiblePage::attributes(int offset, int* startOffset, int* endOffset)
     *startOffset = place.start;
     *endOffset = place.start + static_cast<int>(place.text->text.size());
     const QColor colour = ColourOnPalette(place.text->colour, window_->palette());
-    return QStringLiteral("fg-color:%1,%2,%3;").arg(colour.red()).arg(colour.green()).arg(colour.blue());
+    return QStringLiteral("color:rgb(%1,%2,%3);").arg(colour.red()).arg(colour.green()).arg(colour.blue());
 }
 
 }  // namespace quorlendix

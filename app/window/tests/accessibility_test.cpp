@@ -243,11 +243,11 @@ private slots:
 
         int start = -1;
         int end = -1;
-        QCOMPARE(page->attributes(4, &start, &end), u"fg-color:255,0,0;"_qs);
+        QCOMPARE(page->attributes(4, &start, &end), u"color:rgb(255,0,0);"_qs);
         QCOMPARE(start, 2);
         QCOMPARE(end, 11);
-        QCOMPARE(page->attributes(0, &start, &end), u"fg-color:0,0,255;"_qs);
-        QCOMPARE(page->attributes(13, &start, &end), u"fg-color:0,255,0;"_qs);
+        QCOMPARE(page->attributes(0, &start, &end), u"color:rgb(0,0,255);"_qs);
+        QCOMPARE(page->attributes(13, &start, &end), u"color:rgb(0,255,0);"_qs);
         QCOMPARE(start, 12);
     }
 
