@@ -3,7 +3,8 @@
 # tests/e2e/x_session.sh: the accessibility bus of a desktop session, a home
 # of the run's own for the screen reader and the speech server, the game as
 # installed, and Orca with what it spoke. Sourced inside dbus-run-session,
-# with $build set to the build directory.
+# with $prefix set to where the game is installed and $app_id to its
+# application id.
 
 here=$(dirname "${BASH_SOURCE[0]}")
 source "$here/../e2e/x_session.sh"
@@ -34,20 +35,26 @@ trap 'stop_accessibility; cleanup' EXIT
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/a11y-bus.log" 2>&1 &
 bus_pid=$!
 a11y_bus() { dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus "$@"; }
+# Asked for by name before it owns it, the session bus would start a second
+# one; so the test waits until it does.
+bus_owned() {
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
+}
 for _ in $(seq 100); do
-  a11y_bus org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
+  bus_owned && break
   kill -0 "$bus_pid" 2>/dev/null || { cat "$work/a11y-bus.log"; fail "the accessibility bus did not start"; }
   sleep 0.1
 done
+bus_owned || fail "the accessibility bus never took its name"
 # What a desktop's accessibility switch does, and a screen reader on its start.
 enable_accessibility() {
   a11y_bus org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null
 }
 
-# ---- the game as installed, started from its launcher's Exec line ----
+# ---- the game as installed in $prefix, started from its launcher's Exec line ----
 start_game() {
-  local prefix=$work/prefix exec_line
-  [ -d "$prefix" ] || cmake --install "$build" --prefix "$prefix" >/dev/null
+  local exec_line
   exec_line=$(sed -n 's/^Exec=//p' "$prefix/share/applications/$app_id.desktop")
   PATH="$prefix/bin:$PATH" $exec_line &
   game_pid=$!

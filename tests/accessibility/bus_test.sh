@@ -4,9 +4,9 @@
 # states, and the page's text after every step of both games, played
 # through real X input with the page read only from the bus.
 #
-#   dbus-run-session -- bus_test.sh <build dir> <model_lines> <application id>
+#   dbus-run-session -- bus_test.sh <game prefix> <model_lines> <application id>
 set -euo pipefail
-build=$1 model_lines=$2 app_id=$3
+prefix=$1 model_lines=$2 app_id=$3
 source "$(dirname "$0")/a11y_session.sh"
 
 # The lines a screen shows: its printed texts without the blanks at their
