@@ -46,6 +46,33 @@ start_game
 expect_buttons game1 1000000001
 pass "the buttons are named by their captions, described, and only the game buttons enabled at the start"
 
+# ---- the keyboard: Tab goes over the disabled buttons, Space presses ----
+focus_on() {
+  for _ in $(seq 50); do
+    [ "$(read_bus focused)" = "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "the focus is on '$(read_bus focused)', not on $1"
+}
+# The button "Игра 2" on screen, as a picture.
+game2_button() { shot; convert "$work/shot.png" -crop "64x40+372+8" +repage "$work/$1.png"; }
+focus_on "Игра 1"
+game2_button unfocused
+xdotool key Tab
+focus_on "Игра 2"
+for _ in $(seq 50); do  # until the frame of the focus is painted
+  game2_button focused
+  differing=$(compare -metric AE "$work/unfocused.png" "$work/focused.png" null: 2>&1 || true)
+  [[ $differing =~ ^[1-9][0-9]*$ ]] && break
+  sleep 0.1
+done
+[[ $differing =~ ^[1-9][0-9]*$ ]] || fail "the focus that Tab moved to Игра 2 does not show ($differing)"
+xdotool key space
+page_shows "Тарвиклон 2" "Space on Игра 2 did not show its rules"
+xdotool key shift+Tab
+focus_on "Игра 1"
+pass "Tab and Shift+Tab move the focus between the enabled buttons, as the bus tells and the screen shows ($differing pixels), and Space presses"
+
 # ---- the rules, line for line as the window model holds them ----
 for game in 1 2; do
   press "game$game"

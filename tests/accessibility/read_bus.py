@@ -6,6 +6,7 @@
     read_bus.py buttons         name, description and 1 or 0 for enabled, a line a button
     read_bus.py colour TEXT     the foreground colour of the last TEXT on the page
     read_bus.py announcement    what the status line said last
+    read_bus.py focused         the name of the button that has the keyboard focus
 """
 import sys
 import time
@@ -58,6 +59,10 @@ def main(command, *args):
             print(f"no {args[0]!r} on the page", file=sys.stderr)
             return 1
         print(text.getAttributeValue(offset, "fg-color") or "")
+    elif command == "focused":
+        for button in children_of_role(window, pyatspi.ROLE_PUSH_BUTTON):
+            if button.getState().contains(pyatspi.STATE_FOCUSED):
+                print(button.name)
     elif command == "announcement":
         (line,) = children_of_role(window, pyatspi.ROLE_STATUS_BAR)
         print(line.getChildAtIndex(0).name)

@@ -6,11 +6,13 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "app/page_text.h"
 #include "app/screen_reading.h"
 #include "app/window/tests/window_fixture.h"
+#include "tests/fake_game.h"
 
 using namespace quorlendix;
 using namespace quorlendix::testing;
@@ -173,6 +175,31 @@ private slots:
         QCOMPARE(announcement()->text(QAccessible::Name), announced);
     }
 
+    // A rules screen is printed line after line: what the page reads is
+    // every text printed, in the order printed, without its blanks at the
+    // end and without the blank lines.
+    void theRulesReadAsTheyArePrinted_data()
+    {
+        QTest::addColumn<Presses>("presses");
+        QTest::newRow("rules 1") << kToRules1;
+        QTest::newRow("rules 2") << kToRules2;
+    }
+    void theRulesReadAsTheyArePrinted()
+    {
+        QFETCH(Presses, presses);
+        fixture_.deliver(presses);
+        QStringList printed;
+        for (const DrawnItem& item : TextsOn(fixture_.window().game().window)) {
+            const QString line = QString::fromStdU16String(item.text).remove(QRegularExpression(u" +$"_qs));
+            if (!line.isEmpty()) {
+                printed << line;
+            }
+        }
+        QVERIFY(printed.size() > 10);
+        QCOMPARE(pageInterface()->textInterface()->text(0, -1), Joined(printed));
+        QCOMPARE(announcement()->text(QAccessible::Name), Joined(printed));
+    }
+
     void aRulesScreenIsAnnouncedWhole()
     {
         fixture_.deliver(kToRules1);
@@ -272,6 +299,31 @@ private slots:
         QTest::keyClick(one, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), fixture_.button(Button::Command4));
         QCOMPARE(one->grab().toImage(), unfocused);
+    }
+
+    // The answer "4" typed with the keyboard ends the game and switches
+    // itself off: the focus goes on to the next button that is on, and
+    // shows there, and the bus hears of both.
+    void theFocusShowsWhereItGoesFromAButtonSwitchedOff()
+    {
+        fixture_.deliver(kToGame2);
+        QPushButton* four = fixture_.button(Button::Command6);
+        QPushButton* game2 = fixture_.button(Button::Command9);
+        const QImage game2Unfocused = game2->grab().toImage();
+        fixture_.button(Button::Command1)->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), fixture_.button(Button::Command1));
+        for (int i = 0; i < 5; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(QApplication::focusWidget(), four);
+
+        QTest::keyClick(four, Qt::Key_Space);
+        QVERIFY(announcement()->text(QAccessible::Name).endsWith(u"Комбинация угадана."_qs));
+        QVERIFY(!four->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), game2);
+        QVERIFY(windowInterface()->child(9)->state().focused);
+        QVERIFY(!windowInterface()->child(5)->state().focused);
+        QVERIFY(game2->grab().toImage() != game2Unfocused);
     }
 
 private:
