@@ -59,6 +59,15 @@ type_guess() {
   keep
   score=$(sed -E 's/\\n.*//; s/^([0-9]+ )?[1-6]{4} ?//; s/^\.$//' <<<"$utterance")
 }
+# A digit, and the digit taken back, at a player's pace.
+mark_speech
+press 5
+hear "^5$pause\$" "Orca did not speak the digit typed"
+keep
+mark_speech
+press back
+hear '^Страница пуста\.$' "Orca did not say that the row taken back left the page empty"
+keep
 history=()
 for (( guesses = 1; ; guesses++ )); do
   guess=$("$python" "$here/player.py" next "${history[@]}")
