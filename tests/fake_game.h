@@ -2,6 +2,7 @@
 // A game on fakes, loaded as the window loads it.
 
 #include "app/game.h"
+#include "app/random_draws.h"
 #include "app/routing.h"
 #include "tests/fakes.h"
 
@@ -19,6 +20,19 @@ struct FakeGame {
     Game game{random, clock, metrics};
     StateRecord& state = game.state;
     WindowModel& window = game.window;
+};
+
+// A loaded game on the real generator, so that every start draws freely.
+struct LoadedGame {
+    LoadedGame() { OnLoad(game); }
+    LoadedGame(const LoadedGame&) = delete;
+    LoadedGame& operator=(const LoadedGame&) = delete;
+    ~LoadedGame() = default;
+
+    MersenneRandom random;
+    FixedClock clock{{12, 34}};
+    FixedMetrics metrics;
+    Game game{random, clock, metrics};
 };
 
 // The enabled states of the ten buttons, Command1 first, as "1" and "0".

@@ -11,16 +11,8 @@ namespace quorlendix {
 namespace {
 
 using testing::EnabledButtons;
+using testing::LoadedGame;
 using testing::TextsOn;
-
-// A loaded game on the real generator, so that every start draws freely.
-struct LoadedGame {
-    LoadedGame() { OnLoad(game); }
-    MersenneRandom random;
-    testing::FixedClock clock{{12, 34}};
-    testing::FixedMetrics metrics;
-    Game game{random, clock, metrics};
-};
 
 enum class Screen { Start, Rules1, Board1, Rules2, Board2 };
 

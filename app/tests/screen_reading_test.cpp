@@ -15,15 +15,7 @@ namespace quorlendix {
 namespace {
 
 using testing::DigitValue;
-
-// A loaded game on the real generator, so that every start draws freely.
-struct LoadedGame {
-    LoadedGame() { OnLoad(game); }
-    MersenneRandom random;
-    testing::FixedClock clock{{12, 34}};
-    testing::FixedMetrics metrics;
-    Game game{random, clock, metrics};
-};
+using testing::LoadedGame;
 
 std::vector<Text> LinesOf(const PageReading& reading)
 {

@@ -99,45 +99,12 @@ QString ToQString(const Text& text)
 
 }  // namespace
 
-AccessiblePage::AccessiblePage(QWidget& window, const Game& game) : window_(&window), game_(game) {}
+AccessiblePage::AccessiblePage(QWidget& window, const Game& game) : AccessiblePart(window), game_(game) {}
 
 QString AccessiblePage::pageText() const
 {
     return isValid() ? ToQString(PageTextOf(ReadScreen(game_))) : QString();
 }
-
-QWindow* AccessiblePage::window() const
-{
-    return isValid() ? window_->windowHandle() : nullptr;
-}
-
-QAccessibleInterface* AccessiblePage::childAt(int /*x*/, int /*y*/) const
-{
-    return nullptr;
-}
-
-QAccessibleInterface* AccessiblePage::parent() const
-{
-    return isValid() ? QAccessible::queryAccessibleInterface(window_.data()) : nullptr;
-}
-
-QAccessibleInterface* AccessiblePage::child(int /*index*/) const
-{
-    return nullptr;
-}
-
-int AccessiblePage::indexOfChild(const QAccessibleInterface* /*child*/) const
-{
-    return -1;
-}
-
-// No name: a screen reader speaks the name of a text in place of its text.
-QString AccessiblePage::text(QAccessible::Text /*t*/) const
-{
-    return {};
-}
-
-void AccessiblePage::setText(QAccessible::Text /*t*/, const QString& /*text*/) {}
 
 // The whole client area: the games print from its top-left corner.
 QRect AccessiblePage::rect() const
@@ -145,15 +112,13 @@ QRect AccessiblePage::rect() const
     if (!isValid()) {
         return {};
     }
-    return {window_->mapToGlobal(QPoint(0, 0)), window_->size()};
+    return {gameWindow()->mapToGlobal(QPoint(0, 0)), gameWindow()->size()};
 }
 
 QAccessible::State AccessiblePage::state() const
 {
-    QAccessible::State state;
-    state.readOnly = true;
+    QAccessible::State state = AccessiblePart::state();
     state.multiLine = true;
-    state.invisible = !isValid() || !window_->isVisible();
     return state;
 }
 
@@ -244,7 +209,7 @@ QRect AccessiblePage::rectOf(const PageReading& reading, int offset) const
     const qreal left = TwipsToNearestPixel(place.text->x) + metrics.horizontalAdvance(text.left(inText));
     const QRectF cell(left, TwipsToNearestPixel(place.text->y), metrics.horizontalAdvance(text.mid(inText, 1)),
                       font.lineHeight);
-    return cell.toAlignedRect().translated(window_->mapToGlobal(QPoint(0, 0)));
+    return cell.toAlignedRect().translated(gameWindow()->mapToGlobal(QPoint(0, 0)));
 }
 
 QRect AccessiblePage::characterRect(int offset) const
@@ -285,7 +250,7 @@ QString AccessiblePage::attributes(int offset, int* startOffset, int* endOffset)
     }
     *startOffset = place.start;
     *endOffset = place.start + static_cast<int>(place.text->text.size());
-    const QColor colour = ColourOnPalette(place.text->colour, window_->palette());
+    const QColor colour = ColourOnPalette(place.text->colour, gameWindow()->palette());
     return QStringLiteral("color:rgb(%1,%2,%3);").arg(colour.red()).arg(colour.green()).arg(colour.blue());
 }
 

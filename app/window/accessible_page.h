@@ -3,34 +3,23 @@
 // from the window model line after line, for screen readers and every other
 // client of the platform's accessibility bus to read at will.
 
-#include <QAccessibleInterface>
-#include <QPointer>
-#include <QWidget>
-
 #include "app/game.h"
 #include "app/screen_reading.h"
+#include "app/window/accessible_part.h"
 #include "app/window/window_fonts.h"
 
 namespace quorlendix {
 
-class AccessiblePage final : public QAccessibleInterface, public QAccessibleTextInterface {
+class AccessiblePage final : public AccessiblePart, public QAccessibleTextInterface {
 public:
     AccessiblePage(QWidget& window, const Game& game);
 
     // The page's text as ReadScreen gives it, lines ended by line breaks.
     [[nodiscard]] QString pageText() const;
 
-    // QAccessibleInterface
-    [[nodiscard]] bool isValid() const override { return !window_.isNull(); }
-    [[nodiscard]] QObject* object() const override { return nullptr; }
-    [[nodiscard]] QWindow* window() const override;
-    [[nodiscard]] QAccessibleInterface* childAt(int x, int y) const override;
-    [[nodiscard]] QAccessibleInterface* parent() const override;
-    [[nodiscard]] QAccessibleInterface* child(int index) const override;
-    [[nodiscard]] int childCount() const override { return 0; }
-    [[nodiscard]] int indexOfChild(const QAccessibleInterface* child) const override;
-    [[nodiscard]] QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text t, const QString& text) override;
+    // QAccessibleInterface. No name: a screen reader speaks the name of a
+    // text in place of its text.
+    using AccessiblePart::text;
     [[nodiscard]] QRect rect() const override;
     [[nodiscard]] QAccessible::Role role() const override { return QAccessible::StaticText; }
     [[nodiscard]] QAccessible::State state() const override;
@@ -68,7 +57,6 @@ private:
     [[nodiscard]] Place placeOf(const PageReading& reading, int offset) const;
     [[nodiscard]] QRect rectOf(const PageReading& reading, int offset) const;
 
-    QPointer<QWidget> window_;
     const Game& game_;
     WindowFonts fonts_;  // for where each character stands
     int caret_ = 0;
