@@ -48,8 +48,8 @@ std::vector<Segment> SegmentsOf(const QString& text, QAccessible::TextBoundaryTy
     case QAccessible::SentenceBoundary: {
         QTextBoundaryFinder finder(QTextBoundaryFinder::Sentence, text);
         cutAt(0);
-        for (int at = finder.toNextBoundary(); at > 0 && at < length; at = finder.toNextBoundary()) {
-            cutAt(at);
+        for (qsizetype at = finder.toNextBoundary(); at > 0 && at < length; at = finder.toNextBoundary()) {
+            cutAt(static_cast<int>(at));
         }
         break;
     }
