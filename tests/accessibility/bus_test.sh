@@ -119,22 +119,24 @@ colour=$(read_bus colour "Комбинация угадана."); [ "$colour" = 
 expect_buttons game1 1000000001
 pass "Game 1 won on guess $guesses with every score read from the bus: ${history[*]}"
 
-# ---- Game 1, lost: 51 guesses that cannot be the secret ----
+# ---- Game 1, lost: 50 guesses of one digit that cannot be the secret ----
 score='$$$$'
 while [ "$score" = '$$$$' ]; do  # until the first guess is not the secret by chance
   press game1; press game1
   page_shows '^$' "a new Game 1 board is not empty"
   type_guess 1122
 done
-wrong=$(player not-secret "1122:$score")
-for (( guesses = 2; guesses <= 51; guesses++ )); do
-  for (( digit = 0; digit < 4; digit++ )); do press "${wrong:digit:1}"; done
-done
+# The first digit of guess 2 is clicked, which gives its button the focus;
+# the other 199 digits of the 50 guesses are Space on it, as fast as X
+# takes them.
+wrong=$(player wrong-digit "1122:$score")
+press "$wrong"
+xdotool key --delay 5 $(printf 'space %.0s' $(seq 199))
 page_shows 'Комбинация НЕ угадана\.$' "no loss message after the 51st guess"
 [ "$(wc -l <<<"$page")" -eq 52 ] || fail "the lost board reads $(wc -l <<<"$page") lines, not 51 rows and the message"
 [ "$(read_bus colour 'Комбинация НЕ угадана.')" = "0,0,255" ] || fail "the loss message is not blue"
 expect_buttons game1 1000000001
-pass "Game 1 lost: 51 rows and the blue loss message are read"
+pass "Game 1 lost, 50 guesses typed with Space: 51 rows and the blue loss message are read"
 
 # ---- Game 2, answered honestly for a code on paper ----
 code=3621

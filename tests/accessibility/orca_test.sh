@@ -87,12 +87,14 @@ while [ "$score" = '$$$$' ]; do  # until the first guess is not the secret by ch
   press game1; press game1
   type_guess 1122
 done
-wrong=$("$python" "$here/player.py" not-secret "1122:$score")
+wrong=$("$python" "$here/player.py" wrong-digit "1122:$score")
 mark_speech
-for (( guesses = 2; guesses <= 51; guesses++ )); do
-  for (( digit = 0; digit < 4; digit++ )); do press "${wrong:digit:1}"; done
-done
-hear "^$wrong( [\$*]+)?\\\\nКомбинация НЕ угадана\.\$" "Orca did not speak the 51st row and the loss message" 300
+# The first digit of guess 2 is clicked, which gives its button the focus;
+# the other 199 digits of the 50 guesses are Space on it, as fast as X
+# takes them.
+press "$wrong"
+xdotool key --delay 5 $(printf 'space %.0s' $(seq 199))
+hear "^$wrong$wrong$wrong$wrong( [\$*]+)?\\\\nКомбинация НЕ угадана\.\$" "Orca did not speak the 51st row and the loss message" 300
 pass "Orca speaks the last row and the loss message: «$utterance»"
 
 # ---- Game 2, answered by ear for a code on paper ----

@@ -3,7 +3,7 @@
 guesses it heard, and the code it keeps on paper.
 
     player.py next GUESS:SCORE...     a Game 1 guess that agrees with every score heard
-    player.py not-secret GUESS:SCORE  a code that cannot be the secret
+    player.py wrong-digit GUESS:SCORE...  a digit that, four times over, cannot be the secret
     player.py places CODE GUESS       how many digits of GUESS stand in their places in CODE
 """
 import itertools
@@ -31,9 +31,9 @@ def main(command, *args):
     if command == "next":
         history = heard(args)
         print(next(c for c in CODES if all(score(c, g) == s for g, s in history)))
-    elif command == "not-secret":
+    elif command == "wrong-digit":
         history = heard(args)
-        print(next(c for c in CODES if any(score(c, g) != s for g, s in history)))
+        print(next(d for d in "123456" if any(score(d * 4, g) != s for g, s in history)))
     elif command == "places":
         print(places(args[0], args[1]))
     else:
