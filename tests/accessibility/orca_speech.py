@@ -8,9 +8,10 @@ import re
 import sys
 
 # Orca stamps every entry with the time and indents the further lines of an
-# entry by as many blanks; the voice it spoke in closes the entry.
+# entry by as many blanks; the voice it spoke in closes the entry, after a
+# blank when Orca echoes a key.
 START = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - SPEECH OUTPUT: '(.*)$")
-END = re.compile(r"^(.*)'(?: voice=\S+)?\{.*\}$")
+END = re.compile(r"^(.*)'(?: voice=\S+)? ?\{.*\}$")
 INDENT = " " * 18
 
 
