@@ -121,7 +121,10 @@ mark_speech() { mark=$(stat -c %s "$speech"); }
 heard() {
   local pattern=$1 tenths=${2:-50}
   for _ in $(seq "$tenths"); do
-    utterance=$(spoken | grep -E -m1 -- "$pattern") && return 0
+    # Read whole before it is searched: a search that stopped at the first
+    # match would cut the reader short.
+    spoken >"$work/spoken.txt"
+    utterance=$(grep -E -m1 -- "$pattern" "$work/spoken.txt") && return 0
     sleep 0.1
   done
   utterance=""
