@@ -4,7 +4,7 @@
 // client of the platform's accessibility bus to read at will.
 
 #include "app/game.h"
-#include "app/screen_reading.h"
+#include "app/shell/screen_reading.h"
 #include "app/window/accessible_part.h"
 #include "app/window/window_fonts.h"
 

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QWindow>
 
-#include "app/routing.h"
+#include "app/shell/routing.h"
 #include "app/window/game_button_filter.h"
 #include "app/window/input_events.h"
 #include "app/window/twips.h"

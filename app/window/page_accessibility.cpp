@@ -3,8 +3,8 @@
 #include <QAccessible>
 #include <QPushButton>
 
-#include "app/button_descriptions.h"
-#include "app/screen_reading.h"
+#include "app/shell/button_descriptions.h"
+#include "app/shell/screen_reading.h"
 #include "app/window/accessible_window.h"
 
 namespace quorlendix {

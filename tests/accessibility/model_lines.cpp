@@ -11,9 +11,10 @@
 #include <string>
 #include <string_view>
 
-#include "app/button_descriptions.h"
-#include "app/routing.h"
-#include "tests/fake_game.h"
+#include "app/shell/button_descriptions.h"
+#include "app/shell/routing.h"
+#include "tests/support/test_game.h"
+#include "tests/support/window_reading.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ constexpr std::array kRowOrder{Button::Command1, Button::Command2, Button::Comma
 
 int PrintRules(void (*show)(Game&))
 {
-    testing::FakeGame f;
+    testing::ScriptedGame f;
     show(f.game);
     for (const DrawnItem& text : testing::TextsOn(f.window)) {
         std::cout << Utf8(text.text) << '\n';

@@ -10,9 +10,9 @@
 #include <QTest>
 
 #include "app/page_text.h"
-#include "app/screen_reading.h"
+#include "app/shell/screen_reading.h"
 #include "app/window/tests/window_fixture.h"
-#include "tests/fake_game.h"
+#include "tests/support/window_reading.h"
 
 using namespace quorlendix;
 using namespace quorlendix::testing;

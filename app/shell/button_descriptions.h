@@ -4,7 +4,7 @@
 
 #include "app/buttons.h"
 #include "app/fixed_text.h"
-#include "app/screen_reading.h"
+#include "app/shell/screen_reading.h"
 
 namespace quorlendix {
 

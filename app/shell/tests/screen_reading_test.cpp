@@ -4,18 +4,18 @@
 #include <set>
 #include <string>
 
-#include "app/button_descriptions.h"
-#include "app/routing.h"
-#include "app/rules_screens.h"
-#include "app/screen_reading.h"
+#include "app/shell/button_descriptions.h"
+#include "app/shell/routing.h"
+#include "app/shell/rules_screens.h"
+#include "app/shell/screen_reading.h"
 #include "game1/board1.h"
-#include "tests/fake_game.h"
+#include "tests/support/test_game.h"
 
 namespace quorlendix {
 namespace {
 
 using testing::DigitValue;
-using testing::LoadedGame;
+using testing::Session;
 
 std::vector<Text> LinesOf(const PageReading& reading)
 {
@@ -42,7 +42,7 @@ std::vector<Text> RulesAsRead(const RulesText& rules)
 
 TEST(ScreenReading, FollowsTheScreenThatThePaintWouldDraw)
 {
-    LoadedGame g;
+    Session g;
     auto& s = g.game.state;
     EXPECT_EQ(ScreenShown(s), Screen::Game1Board) << "the start screen";
     OnCommand1MouseDown(g.game);
@@ -61,7 +61,7 @@ TEST(ScreenReading, FollowsTheScreenThatThePaintWouldDraw)
 
 TEST(ScreenReading, ReadsEachRulesScreenLineForLine)
 {
-    LoadedGame g;
+    Session g;
     OnCommand1MouseDown(g.game);
     EXPECT_EQ(LinesOf(ReadScreen(g.game)), RulesAsRead(kRules1));
     OnCommand9MouseDown(g.game);
@@ -91,7 +91,7 @@ protected:
 
     [[nodiscard]] std::vector<Text> Lines() const { return LinesOf(ReadScreen(f.game)); }
 
-    testing::FakeGame f;
+    testing::ScriptedGame f;
 };
 
 TEST_F(Game1Reading, ReadsTheOpenRowAsTyped)
@@ -127,7 +127,7 @@ TEST_F(Game1Reading, ReadsTheColumnsOneAfterTheOtherAndTheMessageLast)
 
 TEST(ScreenReading, ReadsGame2MovesRowByRowWithTheirAnswers)
 {
-    LoadedGame g;
+    Session g;
     OnCommand9MouseDown(g.game);
     OnCommand9MouseDown(g.game);
     const auto& s = g.game.state;
@@ -143,7 +143,7 @@ TEST(ScreenReading, ReadsGame2MovesRowByRowWithTheirAnswers)
 // the table cannot slip by a button unseen.
 TEST(ButtonDescriptions, SayWhatEachEnabledButtonDoesOnEveryScreenOfAGame)
 {
-    LoadedGame g;
+    Session g;
     std::set<Screen> seen;
     auto check = [&g, &seen](const char* step) {
         const Screen screen = ScreenShown(g.game.state);

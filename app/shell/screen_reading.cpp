@@ -1,4 +1,4 @@
-#include "app/screen_reading.h"
+#include "app/shell/screen_reading.h"
 
 #include <array>
 

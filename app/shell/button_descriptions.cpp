@@ -1,4 +1,4 @@
-#include "app/button_descriptions.h"
+#include "app/shell/button_descriptions.h"
 
 #include <array>
 
