@@ -8,7 +8,7 @@ RowPlace PlaceOfRow(int n)
 {
     const int column = (n - 1) / kRowsPerColumn;
     const int row = (n - 1) % kRowsPerColumn;
-    return {column, column * 2200 + 700, row * 340 + 900};
+    return {column, column * kColumnWidth + 700, row * 340 + 900};
 }
 
 void ShowSolvedRow(Game& game, int n)
@@ -19,7 +19,7 @@ void ShowSolvedRow(Game& game, int n)
     window.print(game.state.history.get(n));
 
     // One-digit numbers stand further right, so both kinds end near the row.
-    const int numberX = place.column * 2200 + (n <= 9 ? 340 : 200);
+    const int numberX = place.column * kColumnWidth + (n <= 9 ? 340 : 200);
     window.printAt(numberX, place.y, colours::Blue, DecimalText(n));
 
     PrintSolvedMessage(window);

@@ -9,6 +9,8 @@ namespace quorlendix {
 
 inline constexpr int kRowsPerColumn = 17;
 inline constexpr int kBoardRows = 51;
+// Each column of rows, its numbers to the left of the rows.
+inline constexpr int kColumnWidth = 2200;
 
 inline constexpr TextView kLostMessageLive = u"Комбинация НЕ угадана.";
 inline constexpr TextView kLostMessageRepaint = u"Комбинация не угадана.";

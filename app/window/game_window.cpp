@@ -78,12 +78,13 @@ QRect PixelRect(int left, int top, int width, int height)
 }  // namespace
 
 // Every event ends the same way: the buttons show the states the game set,
-// and the page is painted again.
+// a screen reader hears what changed, and the page is painted again.
 template <typename Handler>
 void GameWindow::forward(Handler handler)
 {
     handler(game_);
     showButtonStates();
+    accessibility_.pageChanged(*this, buttons_);
     update();
 }
 

@@ -16,6 +16,12 @@ constexpr int TwipsToPixels(int twips)
     return twips / kTwipsPerPixel;
 }
 
+// Where the page puts a point that does not fall on a whole pixel.
+inline int TwipsToNearestPixel(int twips)
+{
+    return static_cast<int>(std::lround(twips / static_cast<double>(kTwipsPerPixel)));
+}
+
 // The pixel size of a font of the given point size, rounded to whole pixels
 // as the screen shows them: 14.25 and 14 points give 19, 28 points 37.
 inline int PointsToPixelSize(double points)

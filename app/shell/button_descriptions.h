@@ -1,0 +1,13 @@
+#pragma once
+// What each button does on the screen shown, in the player's words: the
+// accessible description a screen reader gives after the button's caption.
+
+#include "app/buttons.h"
+#include "app/fixed_text.h"
+#include "app/shell/screen_reading.h"
+
+namespace quorlendix {
+
+[[nodiscard]] TextView ButtonDescription(Screen screen, Button button);
+
+}  // namespace quorlendix

@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <set>
+#include <string>
+
+#include "app/shell/button_descriptions.h"
+#include "app/shell/routing.h"
+#include "app/shell/rules_screens.h"
+#include "app/shell/screen_reading.h"
+#include "game1/board1.h"
+#include "tests/support/test_game.h"
+
+namespace quorlendix {
+namespace {
+
+using testing::DigitValue;
+using testing::Session;
+
+std::vector<Text> LinesOf(const PageReading& reading)
+{
+    std::vector<Text> lines;
+    for (const PageLine& line : reading) {
+        lines.push_back(line.text());
+    }
+    return lines;
+}
+
+// The rules as a player reads them: the printed lines without their blanks
+// at the end; the empty ones show nothing.
+std::vector<Text> RulesAsRead(const RulesText& rules)
+{
+    std::vector<Text> lines;
+    for (const TextView line : rules) {
+        const auto end = line.find_last_not_of(u' ');
+        if (end != TextView::npos) {
+            lines.emplace_back(line.substr(0, end + 1));
+        }
+    }
+    return lines;
+}
+
+TEST(ScreenReading, FollowsTheScreenThatThePaintWouldDraw)
+{
+    Session g;
+    auto& s = g.game.state;
+    EXPECT_EQ(ScreenShown(s), Screen::Game1Board) << "the start screen";
+    OnCommand1MouseDown(g.game);
+    EXPECT_EQ(ScreenShown(s), Screen::Rules1);
+    OnWindowMouseDown(g.game);
+    EXPECT_EQ(ScreenShown(s), Screen::Game1Board);
+    OnCommand9MouseDown(g.game);
+    EXPECT_EQ(ScreenShown(s), Screen::Rules2);
+    OnCommand9KeyDown(g.game, kKeySpace);
+    EXPECT_EQ(ScreenShown(s), Screen::Game2Board);
+    OnCommand9KeyDown(g.game, kKeyEnter);
+    EXPECT_EQ(ScreenShown(s), Screen::Rules2);
+    OnCommand1KeyDown(g.game, 'A');
+    EXPECT_EQ(ScreenShown(s), Screen::Rules1);
+}
+
+TEST(ScreenReading, ReadsEachRulesScreenLineForLine)
+{
+    Session g;
+    OnCommand1MouseDown(g.game);
+    EXPECT_EQ(LinesOf(ReadScreen(g.game)), RulesAsRead(kRules1));
+    OnCommand9MouseDown(g.game);
+    EXPECT_EQ(LinesOf(ReadScreen(g.game)), RulesAsRead(kRules2));
+    EXPECT_EQ(RulesAsRead(kRules1).size(), 12U) << "the 21 lines hold 12 that show";
+}
+
+// Game 1 from "Игра 1" with a secret the test knows.
+class Game1Reading : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        f.random.push({0.9});  // four different digits
+        for (const int d : {1, 2, 3, 4}) {
+            f.random.push({DigitValue(d)});
+        }
+        OnCommand1MouseDown(f.game);
+        OnCommand1MouseDown(f.game);
+    }
+
+    void Type(std::string_view keys)
+    {
+        for (const char key : keys) {
+            OnClick(f.game, key == '<' ? Button::Command10 : static_cast<Button>(key - '0' + 1));
+        }
+    }
+
+    [[nodiscard]] std::vector<Text> Lines() const { return LinesOf(ReadScreen(f.game)); }
+
+    testing::ScriptedGame f;
+};
+
+TEST_F(Game1Reading, ReadsTheOpenRowAsTyped)
+{
+    EXPECT_TRUE(Lines().empty()) << "a new board is empty";
+    Type("123<");
+    EXPECT_EQ(Lines(), std::vector<Text>{u"12"});
+    Type("<<");
+    EXPECT_TRUE(Lines().empty()) << "a row erased to nothing";
+}
+
+// Seventeen rows fill the first column; the win on the 18th stands at the
+// top of the second, its number before it, the message below the board.
+TEST_F(Game1Reading, ReadsTheColumnsOneAfterTheOtherAndTheMessageLast)
+{
+    const std::vector<std::string> misses{"5555", "5556", "5565", "5566", "5655", "5656", "5665", "5666", "6555",
+                                          "6556", "6565", "6566", "6655", "6656", "6665", "6666", "2165"};
+    std::vector<Text> expected;
+    for (const std::string& miss : misses) {
+        Type(miss);
+        expected.emplace_back(miss.begin(), miss.end());
+    }
+    expected.back() += u" **";
+    const PageReading beforeWin = ReadScreen(f.game);
+    EXPECT_EQ(LinesOf(beforeWin), expected);
+
+    Type("1234");
+    expected.emplace_back(u"18 1234 $$$$");
+    expected.emplace_back(kSolvedMessage);
+    EXPECT_EQ(Lines(), expected);
+    EXPECT_EQ(ChangeOf(beforeWin, ReadScreen(f.game)), Text(u"18 1234 $$$$\n") + Text(kSolvedMessage));
+}
+
+TEST(ScreenReading, ReadsGame2MovesRowByRowWithTheirAnswers)
+{
+    Session g;
+    OnCommand9MouseDown(g.game);
+    OnCommand9MouseDown(g.game);
+    const auto& s = g.game.state;
+    EXPECT_EQ(LinesOf(ReadScreen(g.game)), std::vector<Text>{s.guesses.get(1)});
+
+    OnClick(g.game, Button::Command3);  // one digit in its place
+    ASSERT_EQ(s.moveCount, 2);
+    EXPECT_EQ(LinesOf(ReadScreen(g.game)), (std::vector<Text>{s.guesses.get(1) + u" 1", s.guesses.get(2)}));
+}
+
+// Every button has a description on every screen; the enabled ones never
+// call themselves unused, and no two enabled buttons say the same, so that
+// the table cannot slip by a button unseen.
+TEST(ButtonDescriptions, SayWhatEachEnabledButtonDoesOnEveryScreenOfAGame)
+{
+    Session g;
+    std::set<Screen> seen;
+    auto check = [&g, &seen](const char* step) {
+        const Screen screen = ScreenShown(g.game.state);
+        seen.insert(screen);
+        std::set<TextView> said;
+        for (std::size_t i = 0; i < kButtonCount; ++i) {
+            const auto button = static_cast<Button>(i);
+            const TextView description = ButtonDescription(screen, button);
+            EXPECT_FALSE(description.empty()) << step << ", button " << i + 1;
+            if (g.game.window.isEnabled(button)) {
+                EXPECT_EQ(description.find(u"не используется"), TextView::npos) << step << ", button " << i + 1;
+                EXPECT_TRUE(said.insert(description).second) << step << ", button " << i + 1;
+            }
+        }
+    };
+    check("start");
+    OnCommand1MouseDown(g.game);
+    check("rules 1");
+    OnCommand1MouseDown(g.game);
+    check("Game 1");
+    OnCommand9MouseDown(g.game);
+    check("rules 2");
+    OnCommand9MouseDown(g.game);
+    check("Game 2");
+    EXPECT_EQ(seen.size(), 4U);
+}
+
+struct DescriptionCase {
+    Screen screen;
+    Button button;
+    TextView description;
+};
+void PrintTo(const DescriptionCase& c, std::ostream* os)
+{
+    *os << "screen " << static_cast<int>(c.screen) << ", button " << IndexOf(c.button) + 1;
+}
+
+class ButtonDescriptionsByScreen : public ::testing::TestWithParam<DescriptionCase> {};
+
+TEST_P(ButtonDescriptionsByScreen, ChangeWithWhatTheButtonDoes)
+{
+    EXPECT_EQ(ButtonDescription(GetParam().screen, GetParam().button), GetParam().description);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ScreenReading, ButtonDescriptionsByScreen,
+    ::testing::Values(DescriptionCase{Screen::Game1Board, Button::Command1, u"Показать правила игры 1"},
+                      DescriptionCase{Screen::Rules1, Button::Command1, u"Начать игру 1"},
+                      DescriptionCase{Screen::Rules2, Button::Command1, u"Показать правила игры 1"},
+                      DescriptionCase{Screen::Rules2, Button::Command9, u"Начать игру 2"},
+                      DescriptionCase{Screen::Game2Board, Button::Command9, u"Показать правила игры 2"},
+                      DescriptionCase{Screen::Rules1, Button::Command9, u"Показать правила игры 2"},
+                      DescriptionCase{Screen::Game1Board, Button::Command5, u"Набрать цифру 3"},
+                      DescriptionCase{Screen::Game2Board, Button::Command5, u"Ответ: три цифры стоят на своих местах"},
+                      DescriptionCase{Screen::Game1Board, Button::Command10, u"Стереть последнюю набранную цифру"},
+                      DescriptionCase{Screen::Game2Board, Button::Command10, u"В игре 2 не используется"},
+                      DescriptionCase{Screen::Game1Board, Button::Command2, u"В игре 1 не используется"}),
+    [](const ::testing::TestParamInfo<DescriptionCase>& c) {
+        return "Screen" + std::to_string(static_cast<int>(c.param.screen)) + "_Command"
+             + std::to_string(IndexOf(c.param.button) + 1);
+    });
+
+}  // namespace
+}  // namespace quorlendix

@@ -1,0 +1,132 @@
+#!/usr/bin/env bash
+# What the accessibility tiers share, on top of the X server of
+# tests/e2e/x_session.sh: the accessibility bus of a desktop session, a home
+# of the run's own for the screen reader and the speech server, the game as
+# installed, and Orca with what it spoke. Sourced inside dbus-run-session,
+# with $prefix set to where the game is installed and $app_id to its
+# application id.
+
+here=$(dirname "${BASH_SOURCE[0]}")
+source "$here/../e2e/x_session.sh"
+[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || fail "no session bus: the tier runs under dbus-run-session"
+
+# Debian's Python, which has the bus client (pyatspi), whatever python3 is first on PATH.
+python=/usr/bin/python3
+read_bus() { "$python" "$here/read_bus.py" "$@"; }
+player() { "$python" "$here/player.py" "$@"; }
+
+# Orca and the speech server keep their settings, sockets and logs under
+# these, so that runs side by side share nothing.
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share \
+  XDG_CACHE_HOME=$work/home/.cache LANG=C.UTF-8
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
+
+bus_pid="" speech_pid="" orca_pid=""
+stop_accessibility() {
+  [ -n "$orca_pid" ] && stop "$orca_pid"
+  [ -n "$game_pid" ] && stop "$game_pid" && game_pid=""
+  [ -n "$speech_pid" ] && stop "$speech_pid"
+  [ -n "$bus_pid" ] && stop "$bus_pid"
+  return 0
+}
+trap 'stop_accessibility; cleanup' EXIT
+
+# ---- the accessibility bus, as a desktop session starts it ----
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/a11y-bus.log" 2>&1 &
+bus_pid=$!
+a11y_bus() { dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus "$@"; }
+# Asked for by name before it owns it, the session bus would start a second
+# one; so the test waits until it does.
+bus_owned() {
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
+}
+for _ in $(seq 100); do
+  bus_owned && break
+  kill -0 "$bus_pid" 2>/dev/null || { cat "$work/a11y-bus.log"; fail "the accessibility bus did not start"; }
+  sleep 0.1
+done
+bus_owned || fail "the accessibility bus never took its name"
+# What a desktop's accessibility switch does, and a screen reader on its start.
+enable_accessibility() {
+  a11y_bus org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null
+}
+
+# ---- the game as installed in $prefix, started from its launcher's Exec line ----
+start_game() {
+  local exec_line
+  exec_line=$(sed -n 's/^Exec=//p' "$prefix/share/applications/$app_id.desktop")
+  PATH="$prefix/bin:$PATH" $exec_line &
+  game_pid=$!
+  await_window
+  # No window manager gives the window the keyboard; a player's click would.
+  xdotool windowfocus --sync "$window"
+  read_bus wait || fail "the game's window is not on the accessibility bus"
+}
+
+# ---- the speech server, with a voice that says nothing ----
+# Orca hands every utterance to it; the machine has no sound, so the server
+# writes to the null sound device and its voice is a command that does
+# nothing.
+start_speech_server() {
+  mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher/modules"
+  cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<'EOF'
+AudioOutputMethod "alsa"
+AudioALSADevice "default"
+AddModule "silent" "sd_generic" "silent.conf"
+DefaultModule silent
+EOF
+  cat >"$XDG_CONFIG_HOME/speech-dispatcher/modules/silent.conf" <<'EOF'
+GenericExecuteSynth "true"
+AddVoice "ru" "MALE1" "ru"
+AddVoice "en" "MALE1" "en"
+EOF
+  printf 'pcm.!default { type null }\nctl.!default { type hw card 0 }\n' >"$HOME/.asoundrc"
+  speech-dispatcher --run-single --timeout 0 >"$work/speech-dispatcher.log" 2>&1 &
+  speech_pid=$!
+  for _ in $(seq 100); do
+    [ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ] && return 0
+    kill -0 "$speech_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  cat "$work/speech-dispatcher.log"
+  fail "the speech server did not start"
+}
+
+# ---- Orca, and what it spoke ----
+# Orca writes its debug file through a buffer that fills long after an
+# utterance; its standard output on a terminal of its own (script(1)) is
+# written line by line instead, so the test hears each utterance as Orca
+# speaks it. Each line of $speech is stamped with the time.
+speech=$work/orca-debug.txt
+start_orca() {
+  script --quiet --flush --return --command "orca --replace --debug-file=/dev/stdout" "$speech" \
+    </dev/null >/dev/null 2>&1 &
+  orca_pid=$!
+  mark=0
+  heard 'Screen reader on\.' 300 || fail "Orca did not start"
+}
+stop_orca() {
+  stop "$orca_pid"
+  orca_pid=""
+}
+
+# What Orca spoke from byte $mark of its output on; mark_speech sets $mark
+# to now, before the player acts.
+spoken() { "$python" "$here/orca_speech.py" "$speech" "$mark"; }
+mark_speech() { mark=$(stat -c %s "$speech"); }
+# Waits until Orca has spoken an utterance that matches an extended regular
+# expression (its line breaks written \n), for that many tenths of a second
+# (50 unless given); the utterance is left in $utterance.
+heard() {
+  local pattern=$1 tenths=${2:-50}
+  for _ in $(seq "$tenths"); do
+    # Read whole before it is searched: a search that stopped at the first
+    # match would cut the reader short.
+    spoken >"$work/spoken.txt"
+    utterance=$(grep -E -m1 -- "$pattern" "$work/spoken.txt") && return 0
+    sleep 0.1
+  done
+  utterance=""
+  return 1
+}

@@ -1,0 +1,82 @@
+// What the window model holds for a screen, for the accessibility tiers to
+// compare with what the bus gives: the texts a rules screen prints, one a
+// line, or each button's description, in the order of the row on screen.
+//
+//   model_lines rules1|rules2
+//   model_lines descriptions game1|rules1|rules2|game2
+
+#include <array>
+#include <iostream>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "app/shell/button_descriptions.h"
+#include "app/shell/routing.h"
+#include "tests/support/test_game.h"
+#include "tests/support/window_reading.h"
+
+namespace {
+
+using namespace quorlendix;
+
+std::string Utf8(TextView text)
+{
+    std::string out;
+    for (const char16_t c : text) {  // the game's texts hold Latin and Cyrillic letters only
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+// The tab order: "<" stands before "Игра 2".
+constexpr std::array kRowOrder{Button::Command1, Button::Command2, Button::Command3, Button::Command4,
+                               Button::Command5, Button::Command6, Button::Command7, Button::Command8,
+                               Button::Command10, Button::Command9};
+
+int PrintRules(void (*show)(Game&))
+{
+    testing::ScriptedGame f;
+    show(f.game);
+    for (const DrawnItem& text : testing::TextsOn(f.window)) {
+        std::cout << Utf8(text.text) << '\n';
+    }
+    return 0;
+}
+
+int PrintDescriptions(const std::string& screen)
+{
+    static const std::map<std::string, Screen> screens{
+        {"game1", Screen::Game1Board}, {"rules1", Screen::Rules1}, {"rules2", Screen::Rules2}, {"game2", Screen::Game2Board}};
+    const auto found = screens.find(screen);
+    if (found == screens.end()) {
+        return 2;
+    }
+    for (const Button button : kRowOrder) {
+        std::cout << Utf8(ButtonDescription(found->second, button)) << '\n';
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    const std::string_view what = argc > 1 ? argv[1] : "";
+    if (what == "rules1") {
+        return PrintRules(OnCommand1MouseDown);
+    }
+    if (what == "rules2") {
+        return PrintRules(OnCommand9MouseDown);
+    }
+    if (what == "descriptions" && argc > 2) {
+        return PrintDescriptions(argv[2]);
+    }
+    std::cerr << "usage: model_lines rules1|rules2 | descriptions game1|rules1|rules2|game2\n";
+    return 2;
+}
