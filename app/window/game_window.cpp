@@ -6,9 +6,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QWindow>
 
 #include "app/routing.h"
+#include "app/session/screen_fit.h"
 #include "app/window/game_button_filter.h"
 #include "app/window/input_events.h"
 #include "app/window/twips.h"
@@ -75,6 +77,11 @@ QRect PixelRect(int left, int top, int width, int height)
     return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
 }
 
+ScreenBox BoxOf(const QRect& rect)
+{
+    return {rect.left(), rect.top(), rect.width(), rect.height()};
+}
+
 }  // namespace
 
 // Every event ends the same way: the buttons show the states the game set,
@@ -99,11 +106,22 @@ GameWindow::GameWindow(RandomSource& random, Clock& clock)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setGeometry(PixelRect(kLeft, kTop, WindowModel::kClientWidth, WindowModel::kClientHeight));
     setFixedSize(size());
+    keepOnScreen();
 
     createButtons();
     watchGameButtons();
     forward(OnLoad);
     buttons_[IndexOf(Button::Command1)]->setFocus();
+}
+
+// The client area keeps its place, and so its design position, unless the
+// whole window, its frame included once the platform has framed it, must
+// move to fit the screen.
+void GameWindow::keepOnScreen()
+{
+    const QRect whole = frameGeometry();
+    const ScreenPoint corner = FitOnScreen(BoxOf(whole), BoxOf(screen()->availableGeometry()));
+    setGeometry(geometry().translated(corner.x - whole.left(), corner.y - whole.top()));
 }
 
 void GameWindow::redrawScreen()
@@ -189,10 +207,12 @@ void GameWindow::watchGameButtons()
     }
 }
 
-// The game draws its screen again, from the state record, whenever what the
-// platform shows may be gone: when the window is first shown, comes back
-// after being unmapped or minimised, or lands on a screen with another pixel
-// ratio. Plain repaints only paint the model.
+// The game draws its screen again, from the state record, whenever the
+// platform reports that what the window showed is to be shown again: when
+// the window is first shown, uncovered, back after being unmapped or
+// minimised, or on a screen with another pixel ratio. The toolkit's copy of
+// the picture would show the screen as it was drawn, not as a repaint draws
+// it (a lost Game 1's message differs). Plain repaints only paint the model.
 void GameWindow::watchPlatformWindow()
 {
     QWindow* window = windowHandle();
@@ -210,9 +230,7 @@ void GameWindow::exposureChanged(bool exposed)
         pictureOnScreen_ = false;
         return;
     }
-    if (!pictureOnScreen_ || pictureRatio_ != devicePixelRatioF()) {
-        redrawScreen();
-    }
+    redrawScreen();
     pictureOnScreen_ = true;
 }
 

@@ -40,6 +40,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void keepOnScreen();
     void createButtons();
     void watchGameButtons();
     void watchPlatformWindow();
