@@ -50,16 +50,22 @@ screenshot() {
   taken=$(ls "$work/shots"/*.png)
   mv "$taken" "$work/shot.png"
 }
-# Waits until the screenshot holds the empty start page, all 460 x 441
-# pixels of it in the button face.
-await_page_on_screen() {
+# Takes screenshots until a check of the screenshot holds: what it means
+# when it never does, then the check.
+await_screenshot() {
+  local what=$1
+  shift
   for _ in $(seq $(( 100 * ${patience:-1} ))); do
     screenshot
-    [ "$(count 0 0 1024 768 "$face")" -ge $(( 460 * 441 )) ] && return 0
+    "$@" && return 0
     sleep 0.1
   done
-  fail "$1"
+  fail "$what"
 }
+# The empty start page, all 460 x 441 pixels of it in the button face.
+page_shown() { [ "$(count 0 0 1024 768 "$face")" -ge $(( 460 * 441 )) ]; }
+# Nothing but the compositor's background.
+screen_empty() { [ "$(count 0 0 1024 768 "$background")" -eq $(( 1024 * 768 )) ]; }
 # How many pixels of the client area, as the compositor shows it, differ
 # from the picture the X11 client drew. The client area is the bottom of
 # the button-face area, centred in it: a frame in the face colour (the
@@ -73,18 +79,8 @@ differences_from_x11_client() {
   compare -metric AE "$work/x11_client.png" "$work/client.png" null: 2>&1 || true
 }
 
-# Waits until the compositor shows nothing but its background.
-await_empty_screen() {
-  for _ in $(seq $(( 100 * ${patience:-1} ))); do
-    screenshot
-    [ "$(count 0 0 1024 768 "$background")" -eq $(( 1024 * 768 )) ] && return 0
-    sleep 0.1
-  done
-  fail "$1"
-}
-
 install_game "$build" "$app_id"
-await_empty_screen "the compositor shows more than its background before the game starts"
+await_screenshot "the compositor shows more than its background before the game starts" screen_empty
 
 # ---- XWayland offered: an X11 client, framed as its hints ask ----
 DISPLAY=$x_display PATH="$prefix/bin:$PATH" $exec_line &
@@ -94,7 +90,7 @@ await_window
 pass "in a Wayland session with XWayland the window maps as an X11 client"
 check_window_hints
 face=$(import -window "$window" -crop 1x1+300+300 +repage txt:- | grep -o '#[0-9A-F]\{6\}' | head -1)
-await_page_on_screen "the compositor never showed the X11 window's page"
+await_screenshot "the compositor never showed the X11 window's page" page_shown
 import -window "$window" "$work/x11_client.png"
 # Black captions on the two game buttons.
 [ "$(count 0 14 460 30 "$text" "$work/x11_client.png")" -gt 0 ] || fail "the X11 window shows no captions"
@@ -103,13 +99,13 @@ pass "the compositor shows the X11 window painted, buttons and empty page in the
 "$closer" "$window"
 await_exit
 [ "$status" -eq 0 ] || fail "the X11 game ended with status $status"
-await_empty_screen "the X11 window stays on the screen after the game ended"
+await_screenshot "the X11 window stays on the screen after the game ended" screen_empty
 unset DISPLAY
 
 # ---- no X server: Wayland itself ----
 PATH="$prefix/bin:$PATH" $exec_line &
 game_pid=$!
-await_page_on_screen "the compositor never showed the Wayland window's page"
+await_screenshot "the compositor never showed the Wayland window's page" page_shown
 # The toolkit's own frame is there, in the face colour; the client area is
 # the X11 one, pixel for pixel.
 [ "$(differences_from_x11_client)" = 0 ] || fail "the Wayland window does not show the buttons and page the X11 one did"

@@ -5,10 +5,7 @@
 //
 //   x11_cover_window <window id>
 
-#include <X11/Xlib.h>
-
-#include <cstdlib>
-#include <iostream>
+#include "tests/e2e/x11_window_tool.h"
 
 namespace {
 
@@ -54,19 +51,10 @@ Window ShowCover(Display* display, const Area& area)
 
 int main(int argc, char* argv[])
 {
-    if (argc != 2) {
-        std::cerr << "usage: x11_cover_window <window id>\n";
-        return 2;
-    }
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr) {
-        std::cerr << "no X display\n";
-        return 1;
-    }
-    const auto window = static_cast<Window>(std::strtoul(argv[1], nullptr, 0));
-    const Window cover = ShowCover(display, AreaOf(display, window));
-    XDestroyWindow(display, cover);
-    XSync(display, False);
-    XCloseDisplay(display);
-    return 0;
+    const char* usage = "x11_cover_window <window id>";
+    return quorlendix::testing::DoToWindow(argc, argv, usage, [](Display* display, Window window) {
+        const Window cover = ShowCover(display, AreaOf(display, window));
+        XDestroyWindow(display, cover);
+        XSync(display, False);
+    });
 }
