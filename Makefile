@@ -58,3 +58,12 @@ bench: deps
 	@[ -f $(BENCH_DIR)/build.ninja ] || cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DQUORLENDIX_BENCH=ON
 	cmake --build $(BENCH_DIR)
 	python3 bench/run $(BENCH_DIR)
+
+# `make deb`: the Debian package quorlendix_<version>_<arch>.deb, from a
+# stripped Release build with Debian's flags in its own directory.
+DEB_DIR ?= build-deb
+
+.PHONY: deb
+
+deb: deps
+	bash packaging/build-deb $(DEB_DIR)

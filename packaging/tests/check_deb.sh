@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# The Debian package as a player gets it: built as `make deb` builds it (in a
+# build directory of its own, so the build that runs this test is left as
+# it was), unpacked into a scratch folder without touching the machine's
+# package database, its files and control fields checked, passed through
+# lintian, and the unpacked game started from its launcher's Exec line in an
+# X server of its own, to its first paint and the rules of Game 1.
+#
+#   check_deb.sh <package build dir> <version> <application id> <x_session.sh>
+set -euo pipefail
+build=$1 version=$2 app_id=$3 x_session=$4
+packaging=$(cd "$(dirname "$0")/.." && pwd)
+
+for tool in dpkg-deb dpkg-shlibdeps file lintian Xvfb xdotool xwininfo import convert; do
+  command -v "$tool" >/dev/null || { echo "missing $tool (scripts/install-deps installs it)"; exit 1; }
+done
+source "$x_session"
+
+bash "$packaging/build-deb" "$build"
+arch=$(dpkg --print-architecture)
+deb=$build/quorlendix_${version}_$arch.deb
+[ -f "$deb" ] || fail "no $(basename "$deb") in $build"
+pass "$(basename "$deb") is built"
+
+# ---- what the package holds ----
+root=$work/root
+dpkg-deb -x "$deb" "$root"
+expected=(
+  usr/games/quorlendix
+  usr/share/applications/$app_id.desktop
+  usr/share/doc/quorlendix/changelog.gz
+  usr/share/doc/quorlendix/copyright
+  usr/share/icons/hicolor/{32x32,48x48,64x64,128x128,256x256}/apps/$app_id.png
+  usr/share/icons/hicolor/scalable/apps/$app_id.svg
+  usr/share/man/man6/quorlendix.6.gz
+  usr/share/metainfo/$app_id.metainfo.xml
+)
+diff <(printf '%s\n' "${expected[@]}" | sort) <(cd "$root" && find . ! -type d -printf '%P\n' | sort) \
+  || fail "the package holds other files than the game's (< missing, > not expected)"
+exec_line=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/$app_id.desktop")
+[ -x "$root/usr/games/${exec_line%% *}" ] || fail "the launcher starts $exec_line, which the package does not hold"
+pass "the game, its launcher, store entry, icons, manual page, changelog and copyright file, nothing else"
+
+# The copyright file says what LICENSE says: the same holder, and the same
+# permission text once its layout (one blank before each line, "." for an
+# empty line) is taken off; a truly empty line would end the paragraph.
+copyright=$root/usr/share/doc/quorlendix/copyright
+licence=$packaging/../LICENSE
+head -1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+  || fail "the copyright file is not in the machine-readable format"
+holder=$(sed -n 's/^Copyright (c) //p' "$licence")
+grep -qx "Copyright: $holder" "$copyright" || fail "the copyright file names another holder than LICENSE ($holder)"
+diff <(sed -n '/^Permission/,$p' "$licence") \
+     <(sed -n '/^ Permission/,/^$/p' "$copyright" | sed 's/^ \.$//; t; s/^ \([^ ]\)/\1/; t; s/^/malformed: /') \
+  || fail "the copyright file's licence text is not LICENSE's"
+pass "the copyright file gives LICENSE's holder and text, as Expat (MIT)"
+
+# ---- its control fields ----
+field() { dpkg-deb -f "$deb" "$1"; }
+declare -A pattern=(
+  [Package]='quorlendix'
+  [Version]="${version//./\\.}"
+  [Architecture]="$arch"
+  [Section]='games'
+  [Priority]='optional'
+  [Maintainer]='[^<>]+ <[^<>@ ]+@[^<>@ ]+\.[a-z]+>'
+  [Installed-Size]='[0-9]+'
+)
+for name in "${!pattern[@]}"; do
+  [[ "$(field "$name")" =~ ^${pattern[$name]}$ ]] || fail "$name is \"$(field "$name")\", not ${pattern[$name]}"
+done
+# The libraries come from dpkg-shlibdeps, each with the least version the
+# binary needs; the Wayland platform and the fonts are named by hand.
+depends=$(field Depends)
+for dependency in 'libc6 (>= ' 'libstdc++6 (>= ' 'libqt6core6 (>= ' 'libqt6gui6 (>= ' 'libqt6widgets6 (>= ' \
+                  'qt6-wayland' 'fonts-liberation'; do
+  grep -qF -- ", $dependency" <<<", $depends" || fail "Depends lacks $dependency: $depends"
+done
+description=$(field Description)
+[ "$(wc -l <<<"$description")" -ge 2 ] && ! grep -q CMake <<<"$description" \
+  || fail "no description of the game's own: $description"
+zcat "$root/usr/share/doc/quorlendix/changelog.gz" | head -1 | grep -q "^quorlendix ($version) " \
+  || fail "the changelog's last entry is not version $version"
+pass "control fields: $(field Package) $(field Version) $(field Architecture), section $(field Section), depends on $depends"
+
+# ---- lintian ----
+# Its info and pedantic findings are shown; an error or a warning fails.
+lintian --fail-on error,warning --display-info --pedantic "$deb" || fail "lintian finds errors or warnings"
+pass "lintian: no error, no warning"
+
+# ---- the unpacked game, started as its launcher starts it ----
+PATH="$root/usr/games:$PATH" $exec_line &
+game_pid=$!
+await_window
+await_first_paint
+press game1
+await "the rules of Game 1 do not show" 0 88 460 22 "$purple"
+pass "the unpacked game paints its window and shows the rules of Game 1"
