@@ -100,6 +100,17 @@ pass "the compositor shows the X11 window painted, buttons and empty page in the
 await_exit
 [ "$status" -eq 0 ] || fail "the X11 game ended with status $status"
 await_screenshot "the X11 window stays on the screen after the game ended" screen_empty
+
+# ---- the player's QT_QPA_PLATFORM wins over XWayland ----
+QT_QPA_PLATFORM=wayland PATH="$prefix/bin:$PATH" $exec_line &
+game_pid=$!
+await_screenshot "the compositor never showed the page of the game the player put on Wayland" page_shown
+[ -z "$(xdotool search --name '^Quorlendix$' 2>/dev/null)" ] || fail "QT_QPA_PLATFORM=wayland made an X11 window"
+[ "$(differences_from_x11_client)" = 0 ] || fail "the Wayland window does not show the buttons and page the X11 one did"
+pass "QT_QPA_PLATFORM=wayland puts the game on Wayland though XWayland is there"
+stop "$game_pid"
+game_pid=""
+await_screenshot "the Wayland window stays on the screen after the game ended" screen_empty
 unset DISPLAY
 
 # ---- no X server: Wayland itself ----
