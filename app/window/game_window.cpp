@@ -116,7 +116,9 @@ GameWindow::GameWindow(RandomSource& random, Clock& clock)
 
 // The client area keeps its place, and so its design position, unless the
 // whole window, its frame included once the platform has framed it, must
-// move to fit the screen.
+// move to fit the screen. Before the window is first shown it has no frame;
+// a window manager adds one as it shows the window, and the first exposure
+// fits the whole window again. Later moves are the player's own.
 void GameWindow::keepOnScreen()
 {
     const QRect whole = frameGeometry();
@@ -229,6 +231,10 @@ void GameWindow::exposureChanged(bool exposed)
     if (!exposed) {
         pictureOnScreen_ = false;
         return;
+    }
+    if (!framedOnScreen_) {
+        framedOnScreen_ = true;
+        keepOnScreen();
     }
     redrawScreen();
     pictureOnScreen_ = true;

@@ -60,6 +60,7 @@ private:
 
     QPointer<QWindow> watchedWindow_;  // the platform window, made anew if the toolkit recreates it
     bool pictureOnScreen_ = false;  // false until first shown, and while hidden or unmapped
+    bool framedOnScreen_ = false;   // fitted to the screen with its frame, at its first exposure
     qreal pictureRatio_ = 0;        // the device-pixel ratio the picture was drawn for
 };
 
