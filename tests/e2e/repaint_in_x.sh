@@ -34,7 +34,8 @@ for _ in 1 2 3; do
   press game1
   await "the rules of Game 1 do not show" 0 88 460 22 "$purple"
   press game1
-  for _ in $(seq $(( 51 * 4 ))); do press 1; done
+  press 1
+  xdotool click --repeat $(( 51 * 4 - 1 )) --delay 20 1
   await "the game did not end" "$(px 1700)" "$message_y" 300 22 "$blue" "$green"
   [ "$(count "$(px 1700)" "$message_y" 300 22 "$blue")" -gt 0 ] && break
 done
