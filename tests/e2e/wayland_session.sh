@@ -33,7 +33,8 @@ weston_pid=$!
 trap '[ -z "$game_pid" ] || stop "$game_pid"; game_pid=""; stop "$weston_pid"; cleanup' EXIT
 x_display=""
 for _ in $(seq 100); do
-  x_display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/weston.log" 2>/dev/null)
+  # weston may not have written its log yet
+  x_display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/weston.log" 2>/dev/null || true)
   [ -S "$XDG_RUNTIME_DIR/$socket" ] && [ -n "$x_display" ] && break
   kill -0 "$weston_pid" 2>/dev/null || break
   sleep 0.1
