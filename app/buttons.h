@@ -18,6 +18,12 @@ inline constexpr std::size_t kButtonCount = 10;
 
 constexpr std::size_t IndexOf(Button b) { return static_cast<std::size_t>(b); }
 
+// The digit button with the caption "0".."6": Command2 to Command8.
+constexpr Button DigitButton(char16_t caption)
+{
+    return static_cast<Button>(IndexOf(Button::Command2) + static_cast<std::size_t>(caption - u'0'));
+}
+
 // One entry per button, Command1 first: on, off, or left as it is.
 enum class Switch { Off, On, Keep };
 using ButtonPattern = std::array<Switch, kButtonCount>;

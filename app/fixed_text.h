@@ -20,6 +20,20 @@ inline Text DecimalText(int n)
     return Text(digits.begin(), digits.end());
 }
 
+// The digit character of 0..9.
+constexpr char16_t DigitChar(int d)
+{
+    return static_cast<char16_t>(u'0' + d);
+}
+
+// The i-th character (1-based) of a text as a text of its own; the empty
+// text where the text is too short.
+inline Text CharAt(TextView text, int i)
+{
+    const auto index = static_cast<std::size_t>(i - 1);
+    return i >= 1 && index < text.size() ? Text(1, text[index]) : Text{};
+}
+
 template <std::size_t N>
 class FixedText {
 public:

@@ -18,8 +18,8 @@ inline constexpr Integer kGame2InPlay = 2;   // gameMode: a Game 2 is in play
 
 struct StateRecord {
     // --- Integers ---
-    // NewSecret: the mode draw (1 distinct digits, 0 independent), then each
-    // independent digit. Game 1 repaint: 1 while a row is being typed.
+    // NewSecret: the mode draw (1 distinct digits, 0 independent). Game 1
+    // repaint: 1 while a row is being typed.
     Integer scratchFlag = 0;
     Integer typedCount = 0;    // Game 1: digits typed in the current row, 0..4
     Integer rowIndex = 0;      // Game 1: row of the current guess in its column, 0..16
@@ -45,7 +45,7 @@ struct StateRecord {
     ClockTime startTime{};     // Game 1: when the secret was drawn; seeds its mode
 
     // --- Texts ---
-    Text entry;          // Game 1: digits typed in the current row. Triple solver: position just drawn
+    Text entry;          // Game 1: digits typed in the current row
     Text screenCode = u"B"; // "B" Game 1 rules due (or a Game 1 in play), "E" Game 1 rules shown, "F" Game 2 rules shown
     Text work;           // scoring: masked copy of the secret; result of PutAt
     Text guess;          // Game 1: the submitted guess, masked by the scoring
@@ -53,7 +53,7 @@ struct StateRecord {
     Text score;          // Game 1: score of the last guess. Triple solver: positions tried
     Text probe1;         // Game 2: first probe
     Text secret;         // Game 1: the secret. Game 2: the fourth probe
-    Text probe2;         // Game 2: second probe; later a solver digit and swap temporary
+    Text probe2;         // Game 2: second probe; later a solver digit
     Text probe3;         // Game 2: third probe; later a solver digit
     Text probe5;         // Game 2: fifth probe
     Text probe6;         // Game 2: four copies of the sixth digit

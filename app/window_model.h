@@ -6,12 +6,11 @@
 // (0, 0) at its top-left corner, y downwards.
 
 #include <array>
-#include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "app/buttons.h"
 #include "app/colours.h"
+#include "app/drawing_list.h"
 #include "app/fixed_text.h"
 
 namespace quorlendix {
@@ -22,19 +21,6 @@ class TextMetrics {
 public:
     virtual ~TextMetrics() = default;
     [[nodiscard]] virtual int lineHeight(double fontSize) const = 0;
-};
-
-enum class ItemKind { Point, TextRun };
-
-struct DrawnItem {
-    ItemKind kind = ItemKind::TextRun;
-    int x = 0;
-    int y = 0;
-    Colour colour = colours::ButtonText;
-    double fontSize = 0;  // of a text; 0 for a point
-    Text text;            // empty for a point
-
-    friend bool operator==(const DrawnItem&, const DrawnItem&) = default;
 };
 
 class WindowModel {
@@ -71,39 +57,15 @@ public:
     void apply(const ButtonPattern& pattern);
     [[nodiscard]] bool isEnabled(Button button) const { return enabled_[IndexOf(button)]; }
 
-    [[nodiscard]] const std::vector<DrawnItem>& items() const { return drawing_.settled(); }
+    [[nodiscard]] const std::vector<DrawnItem>& items() const { return drawing_.items(); }
     [[nodiscard]] Colour colour() const { return colour_; }
     [[nodiscard]] double fontSize() const { return fontSize_; }
     [[nodiscard]] int cursorX() const { return cursorX_; }
     [[nodiscard]] int cursorY() const { return cursorY_; }
 
 private:
-    // The items, oldest first, and what is fully hidden forgotten, which
-    // keeps the model from growing when a board draws the same rows over and
-    // over. Kept cheap to draw on, as a board draws all its rows again after
-    // every move: a covered item is only marked until the marked ones
-    // outnumber the others or the items are read, and the point plotted last
-    // waits for what comes next, for the text printed at it at once hides it.
-    class Drawing {
-    public:
-        void plot(DrawnItem point);
-        void print(DrawnItem text);
-        void clear();
-        [[nodiscard]] const std::vector<DrawnItem>& settled();
-
-    private:
-        void add(DrawnItem item);
-        void addPendingPoint();
-        void forgetCovered();
-
-        std::vector<DrawnItem> items_;
-        std::vector<std::int64_t> places_;  // of each item, scanned for what a new one covers; kCovered when covered
-        std::size_t coveredCount_ = 0;
-        std::optional<DrawnItem> pendingPoint_;
-    };
-
     const TextMetrics* metrics_;  // a pointer, so that a window can be copied and assigned
-    mutable Drawing drawing_;     // settled when read
+    mutable DrawingList drawing_;  // reading it settles what it holds back
     Colour colour_ = colours::ButtonText;
     double fontSize_ = kWindowFontSize;
     int lineHeight_;  // of the font at its size, asked once per size change: a board prints many lines

@@ -1,5 +1,7 @@
 #include "bench/game2_check.h"
 
+#include "tests/support/all_codes.h"
+
 namespace quorlendix::bench {
 
 HonestWalkResult CheckHonestGames()

@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "game2/tests/exhaustive_walk.h"
+#include "tests/support/exhaustive_walks.h"
 
 namespace quorlendix::bench {
 

@@ -7,10 +7,11 @@
 #include <functional>
 #include <string>
 
-#include "app/routing.h"
+#include "app/shell/routing.h"
 #include "bench/game2_check.h"
 #include "bench/positions.h"
-#include "game2/tests/game2_player.h"
+#include "tests/support/game2_player.h"
+#include "tests/support/test_game.h"
 
 namespace quorlendix::bench {
 
@@ -20,19 +21,12 @@ using testing::Session;
 
 // The copy an event runs on is set back to its position untimed, so that
 // every event starts from the same state record, model and generator.
-void Restore(Session& game, const Session& position)
-{
-    game.random = position.random;
-    game.game.state = position.game.state;
-    game.game.window = position.game.window;
-}
-
 void RunEvent(benchmark::State& state, const Session& position, const std::function<void(Game&)>& event)
 {
     Session game(position);
     for (auto _ : state) {
         state.PauseTiming();
-        Restore(game, position);
+        game = position;
         state.ResumeTiming();
         event(game.game);
         benchmark::DoNotOptimize(game.game.window.items().data());

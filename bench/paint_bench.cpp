@@ -19,8 +19,8 @@
 #include "app/window/game_window.h"
 #include "bench/positions.h"
 #include "game2/board2.h"
-#include "game2/tests/game2_player.h"
-#include "tests/fakes.h"
+#include "tests/support/fakes.h"
+#include "tests/support/game2_player.h"
 
 namespace quorlendix::bench {
 

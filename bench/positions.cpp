@@ -1,15 +1,9 @@
 #include "bench/positions.h"
 
-#include "game2/tests/exhaustive_walk.h"
-#include "tests/all_codes.h"
+#include "tests/support/all_codes.h"
+#include "tests/support/exhaustive_walks.h"
 
 namespace quorlendix::bench {
-
-Button DigitButton(char16_t digit)
-{
-    // "0" to "6" are Command2 to Command8.
-    return static_cast<Button>(IndexOf(Button::Command2) + static_cast<std::size_t>(digit - u'0'));
-}
 
 Text WrongGuess(TextView secret, int n)
 {

@@ -10,10 +10,6 @@
 
 namespace quorlendix::bench {
 
-// A digit of Game 1 ("1".."6") or an answer of Game 2 ("0".."4") is the
-// button of that caption.
-Button DigitButton(char16_t digit);
-
 // The guess typed on row n of a board that never finds the secret: the
 // codes in order, the secret left out, so that the scores vary.
 Text WrongGuess(TextView secret, int n);

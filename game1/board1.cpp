@@ -22,8 +22,7 @@ void ShowSolvedRow(Game& game, int n)
     const int numberX = place.column * 2200 + (n <= 9 ? 340 : 200);
     window.printAt(numberX, place.y, colours::Blue, DecimalText(n));
 
-    window.printAt(kSolvedMessageX, kMessageY, colours::Green, kSolvedMessage);
-    window.setColour(colours::ButtonText);
+    PrintSolvedMessage(window);
 }
 
 void RepaintBoard1(Game& game)
@@ -43,8 +42,7 @@ void RepaintBoard1(Game& game)
         ShowSolvedRow(game, s.loopIndex);
     }
     if (s.pressed == u"A") {
-        game.window.printAt(kLostMessageX, kMessageY, colours::Blue, kLostMessageRepaint);
-        game.window.setColour(colours::ButtonText);
+        PrintEndMessage(game.window, kLostMessageX, colours::Blue, kLostMessageRepaint);
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
-// The Game 1 board: 51 rows in three columns of 17, and its end messages.
+// The Game 1 board: 51 rows in three columns of 17, and its end messages
+// (the one of a found code is both boards').
 
+#include "app/end_messages.h"
 #include "app/game.h"
 
 namespace quorlendix {
@@ -8,12 +10,9 @@ namespace quorlendix {
 inline constexpr int kRowsPerColumn = 17;
 inline constexpr int kBoardRows = 51;
 
-inline constexpr TextView kSolvedMessage = u"Комбинация угадана.";
 inline constexpr TextView kLostMessageLive = u"Комбинация НЕ угадана.";
 inline constexpr TextView kLostMessageRepaint = u"Комбинация не угадана.";
-inline constexpr int kSolvedMessageX = 1900;
 inline constexpr int kLostMessageX = 1700;
-inline constexpr int kMessageY = 6850;
 
 // Where guess n (1..51) stands: its column 0..2 and the top-left corner of
 // its row text.

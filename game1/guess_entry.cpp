@@ -51,8 +51,7 @@ void SubmitRow(Game& game, int n, const RowPlace& place)
         ShowSolvedRow(game, n);
     } else if (n >= kBoardRows) {
         s.pressed = u"A";  // the lost mark
-        game.window.printAt(kLostMessageX, kMessageY, colours::Blue, kLostMessageLive);
-        game.window.setColour(colours::ButtonText);
+        PrintEndMessage(game.window, kLostMessageX, colours::Blue, kLostMessageLive);
         game.window.apply(patterns::Idle);
         return;  // the last row stays the current one
     }

@@ -1,5 +1,7 @@
 #include "game1/scoring.h"
 
+#include "game1/text_positions.h"
+
 namespace quorlendix {
 
 namespace {
@@ -10,32 +12,6 @@ constexpr char16_t kUsedSecret = u'A';
 constexpr char16_t kScoredGuess = u'B';
 
 }  // namespace
-
-Text CharAt(const Text& text, int i)
-{
-    const auto index = static_cast<std::size_t>(i - 1);
-    return i >= 1 && index < text.size() ? Text(1, text[index]) : Text{};
-}
-
-void at(Game& game, const Text& x, const Text& y)
-{
-    game.state.foundPos = 0;
-    for (Integer p = 1; p <= 4; ++p) {
-        if (CharAt(y, p) == x && !x.empty()) {
-            game.state.foundPos = p;
-            return;
-        }
-    }
-}
-
-void PutAt(Game& game, const Text& p, Integer q, const Text& t)
-{
-    Text result;
-    for (int i = 1; i <= 4; ++i) {
-        result += i == q ? t : CharAt(p, i);
-    }
-    game.state.work = result;
-}
 
 void ScoreGuess(Game& game)
 {

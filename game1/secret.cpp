@@ -4,27 +4,34 @@ namespace quorlendix {
 
 namespace {
 
+// The loop counter of both draws stays in the record, in probeHits1 (Game
+// 2's, free during a Game 1), as the rules give it: 4 after the distinct
+// draw, 5 after the independent one.
+Integer& DrawCounter(StateRecord& s)
+{
+    return s.probeHits1;
+}
+
 void DrawDistinctDigits(Game& game)
 {
     auto& s = game.state;
-    s.probeHits1 = 0;
-    while (s.probeHits1 < 4) {
-        ++s.probeHits1;
+    Integer& kept = DrawCounter(s);
+    kept = 0;
+    while (kept < 4) {
         const char16_t d = DigitChar(DrawDigit(game.random));
         if (s.secret.find(d) == Text::npos) {
             s.secret += d;
-        } else {
-            --s.probeHits1;  // the same place is drawn again
-        }
+            ++kept;
+        }  // else the same place is drawn again
     }
 }
 
 void DrawIndependentDigits(Game& game)
 {
     auto& s = game.state;
-    for (s.probeHits1 = 1; s.probeHits1 <= 4; ++s.probeHits1) {
-        s.scratchFlag = static_cast<Integer>(DrawDigit(game.random));
-        s.secret += DigitChar(s.scratchFlag);
+    Integer& place = DrawCounter(s);
+    for (place = 1; place <= 4; ++place) {
+        s.secret += DigitChar(DrawDigit(game.random));
     }
 }
 

@@ -9,7 +9,4 @@ namespace quorlendix {
 // start; the digits do not.
 void NewSecret(Game& game);
 
-// The digit character of 0..9.
-inline char16_t DigitChar(int d) { return static_cast<char16_t>(u'0' + d); }
-
 }  // namespace quorlendix

@@ -1,7 +1,6 @@
 #pragma once
-// Game 2, where the computer breaks the player's code: the start of a game,
-// the intake of every answer, the answer "4", and the board of moves with
-// its two end messages.
+// The Game 2 board: one row of guess and answer for every move, and the two
+// ends a game can come to, which endFlag tells.
 
 #include "app/game.h"
 
@@ -25,17 +24,6 @@ constexpr int RowY(int move)
 {
     return move * 540 + 400;
 }
-
-// Resets the game, reseeds the generator from the minute and second of now,
-// and shows the first probe as move 1.
-void StartGame2(Game& game);
-
-// Takes the answer in pressed for the current move, hands it to the probing
-// or to the solver at work, and redraws the board with the next guess.
-void TakeAnswer(Game& game);
-
-// The answer "4": the guess of the current move is the player's code.
-void CodeFound(Game& game);
 
 // Draws every move so far over what is on the window, and the message of a
 // game that has ended.

@@ -4,42 +4,6 @@
 
 namespace quorlendix {
 
-Button AnswerButton(char16_t caption)
-{
-    // "0" to "4" are Command2 to Command6.
-    return static_cast<Button>(IndexOf(Button::Command2) + static_cast<std::size_t>(caption - u'0'));
-}
-
-Text JoinCells(const StateRecord& state, const CellOrder& order)
-{
-    Text guess;
-    for (const int cell : order) {
-        guess += state.cells.get(cell);
-    }
-    return guess;
-}
-
-void SwitchAnswerButtons(WindowModel& window, TextView enable, TextView disable)
-{
-    for (const char16_t caption : enable) {
-        window.setEnabled(AnswerButton(caption), true);
-    }
-    for (const char16_t caption : disable) {
-        window.setEnabled(AnswerButton(caption), false);
-    }
-}
-
-void ShowGuess(Game& game, TextView guess)
-{
-    game.state.guesses.put(game.state.moveCount, guess);
-}
-
-void MakeMove(Game& game, const Move& move)
-{
-    ShowGuess(game, JoinCells(game.state, move.guess));
-    SwitchAnswerButtons(game.window, move.enable, move.disable);
-}
-
 void FollowTrail(Game& game, std::span<const TableRow> table)
 {
     auto& s = game.state;

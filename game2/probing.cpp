@@ -3,10 +3,11 @@
 #include <array>
 #include <string_view>
 
-#include "game1/secret.h"
 #include "game2/codes.h"
-#include "game2/decision_table.h"
+#include "game2/moves.h"
 #include "game2/placement.h"
+#include "game2/probes.h"
+#include "game2/solvers.h"
 
 namespace quorlendix {
 
@@ -14,37 +15,10 @@ namespace {
 
 using namespace std::string_view_literals;
 
-struct Probe {
-    Text StateRecord::*code;
-    Integer StateRecord::*hits;
-    void (*pick)(Game&);  // none for the first probe, which the start draws
-};
-
-// In the order shown; the fourth lives in secret, Game 1's variable.
-constexpr std::array<Probe, 5> kProbes{{
-    {&StateRecord::probe1, &StateRecord::probeHits1, nullptr},
-    {&StateRecord::probe2, &StateRecord::probeHits2, PickProbe2},
-    {&StateRecord::probe3, &StateRecord::probeHits3, PickProbe3},
-    {&StateRecord::secret, &StateRecord::probeHits4, PickProbe4},
-    {&StateRecord::probe5, &StateRecord::probeHits5, PickProbe5},
-}};
-
 constexpr int kProbeCount = static_cast<int>(kProbes.size());
-constexpr Integer kProbingEnded = 1;
 
-const Probe& ProbeOfMove(int move)
-{
-    return kProbes[static_cast<std::size_t>(move - 1)];
-}
-
-int HitsOfFirst(const StateRecord& s, int probes)
-{
-    int sum = 0;
-    for (int n = 1; n <= probes; ++n) {
-        sum += s.*ProbeOfMove(n).hits;
-    }
-    return sum;
-}
+// By the probe each one draws; the start of the game draws the first.
+constexpr std::array<void (*)(Game&), kProbes.size()> kPicks{nullptr, PickProbe2, PickProbe3, PickProbe4, PickProbe5};
 
 bool ShownBefore(const StateRecord& s, int probe, const Text& code)
 {
@@ -75,10 +49,10 @@ char16_t PartnerOf(char16_t digit)
 // most 4 - T places of the code, T being the places the earlier ones took.
 void NarrowProbeAnswers(Game& game)
 {
-    const int taken = HitsOfFirst(game.state, kProbeCount - 1);
+    const int taken = HitsOfFirstProbes(game.state, kProbes.size() - 1);
     for (const char16_t caption : u"234"sv) {
         if (AnswerValue(caption) > 4 - taken) {
-            game.window.setEnabled(AnswerButton(caption), false);
+            game.window.setEnabled(DigitButton(caption), false);
         }
     }
 }
@@ -93,8 +67,8 @@ void TakeProbeAnswer(Game& game)
         s.*ProbeOfMove(answered).hits = static_cast<Integer>(AnswerValue(s.pressed));
         s.answers.put(answered, s.pressed);
     }
-    if (HitsOfFirst(s, kProbeCount) > 3 || s.moveCount > kProbeCount) {
-        s.solverState = kProbingEnded;
+    if (HitsOfFirstProbes(s) > 3 || s.moveCount > kProbeCount) {
+        s.solverState = solver_state::kProbingEnded;
         PlaceDigits(game);
         ChooseSolver(game);
         return;
@@ -110,11 +84,10 @@ void NextProbe(Game& game)
     if (move < 1 || move > kProbeCount) {
         return;
     }
-    const Probe& probe = ProbeOfMove(move);
-    if (probe.pick != nullptr) {
-        probe.pick(game);
+    if (const auto pick = kPicks[static_cast<std::size_t>(move - 1)]) {
+        pick(game);
     }
-    s.guesses.put(move, s.*probe.code);
+    s.guesses.put(move, s.*ProbeOfMove(move).code);
 }
 
 void PickProbe2(Game& game)

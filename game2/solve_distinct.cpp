@@ -3,14 +3,14 @@
 #include <array>
 
 #include "game2/decision_table.h"
+#include "game2/solvers.h"
 
 namespace quorlendix {
 
 namespace {
 
-// solverState; a call in any other state changes nothing.
-constexpr Integer kFirstCall = 13;
-constexpr Integer kLaterCalls = 14;
+// A call in any other state changes nothing.
+using namespace solver_state::distinct;
 
 // Cells 1 to 4 hold W, X, Y, Z. "3" is never enabled. Four guesses only
 // split the codes left and cannot be the code, yet "4" stays enabled after

@@ -3,14 +3,14 @@
 #include <array>
 
 #include "game2/decision_table.h"
+#include "game2/solvers.h"
 
 namespace quorlendix {
 
 namespace {
 
-// solverState; 11 is never set, and a call in it changes nothing.
-constexpr Integer kFirstCall = 10;
-constexpr Integer kLaterCalls = 12;
+// A call in any other state changes nothing, 11 included.
+using namespace solver_state::pair;
 
 // Cells 1, 2: the single digits A, B; cells 3, 4: the pair P. "3" is never
 // enabled; every answer left enabled after a guess leads to a row, and the
@@ -29,20 +29,23 @@ constexpr std::array<TableRow, 11> kPairMoves{{
     {u"211", {{3, 2, 3, 1}, u"", u"1"}},    // P B P A
 }};
 
-// Scans the cells in order with randDigit and copies each single digit to the
-// front, counting them in probeHits1; a copy never lands on a cell not yet
-// scanned, so A and B keep their order.
+// Scans the cells in order and copies each single digit to the front; a
+// copy never lands on a cell not yet scanned, so A and B keep their order.
+// The record keeps both counters of the scan where the rules put them, in
+// probeHits1 (free once the probing has ended) and randDigit.
 void GatherSingles(StateRecord& s)
 {
-    s.probeHits1 = 0;
-    s.randDigit = 0;
-    while (s.randDigit < 4) {
-        ++s.randDigit;
-        if (s.cells.get(s.randDigit) != s.pairDigit) {
-            ++s.probeHits1;
-            s.cells.put(s.probeHits1, s.cells.get(s.randDigit));
+    Integer& kept = s.probeHits1;
+    Integer& scanned = s.randDigit;
+    kept = 0;
+    scanned = 0;
+    while (scanned < 4) {
+        ++scanned;
+        if (s.cells.get(scanned) != s.pairDigit) {
+            ++kept;
+            s.cells.put(kept, s.cells.get(scanned));
         }
-        if (s.probeHits1 == 2) {
+        if (kept == 2) {
             break;
         }
     }

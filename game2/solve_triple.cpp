@@ -1,19 +1,25 @@
 #include "game2/solve_triple.h"
 
-#include "game1/scoring.h"
-#include "game1/secret.h"
-#include "game2/codes.h"
-#include "game2/decision_table.h"
+#include "game1/text_positions.h"
+#include "game2/moves.h"
+#include "game2/solvers.h"
 
 namespace quorlendix {
 
 namespace {
 
-// solverState
-constexpr Integer kFirstGuessShown = 3;
-constexpr Integer kPlacesDrawn = 4;
+using namespace solver_state::triple;
 
 constexpr int kDrawAttempts = 100;
+constexpr int kLastPlace = 4;
+
+// The places of the single digit tried so far, as digits in the order tried.
+// They must outlive the call that tries them, so the record keeps them, in
+// score (Game 1's, free during a Game 2).
+Text& PlacesTried(StateRecord& s)
+{
+    return s.score;
+}
 
 // The tripled digit into probe2, the single one into probe3, and the place
 // of the single one in the first guess as the first place tried.
@@ -32,33 +38,32 @@ void ReadDigits(Game& game)
         s.probe3 = c1 == c3 ? c2 : c1;
     }
     at(game, s.probe3, JoinCells(s, kAsLaid));
-    s.score = Text(1, DigitChar(s.foundPos));
+    PlacesTried(s) = Text(1, DigitChar(s.foundPos));
 }
 
-// entry := the place; tells whether it is still untried.
-bool TryPlace(Game& game, int place)
+bool Untried(Game& game, int place)
 {
-    auto& s = game.state;
-    s.entry = Text(1, DigitChar(place));
-    at(game, s.entry, s.score);
-    return s.foundPos == 0;
+    at(game, Text(1, DigitChar(place)), PlacesTried(game.state));
+    return game.state.foundPos == 0;
 }
 
 // A generator that keeps hitting tried places must not make the solver guess
 // one of them again: its answer could then be neither 2 nor 4. The lowest
-// untried place takes over after the last attempt.
-void ChooseUntriedPlace(Game& game)
+// untried place takes over after the last attempt; only answers no button
+// allows try every place, and then the last one is taken again.
+int ChooseUntriedPlace(Game& game)
 {
     for (int attempt = 0; attempt < kDrawAttempts; ++attempt) {
-        if (TryPlace(game, DrawPlace(game.random))) {
-            return;
+        const int place = DrawPlace(game.random);
+        if (Untried(game, place)) {
+            return place;
         }
     }
-    for (int place = 1; place <= 4; ++place) {
-        if (TryPlace(game, place)) {
-            return;
-        }
+    int place = 1;
+    while (!Untried(game, place) && place < kLastPlace) {
+        ++place;
     }
+    return place;
 }
 
 }  // namespace
@@ -75,14 +80,14 @@ void SolveTriple(Game& game)
         s.solverState = kPlacesDrawn;
         ReadDigits(game);
     }
-    ChooseUntriedPlace(game);
+    const int place = ChooseUntriedPlace(game);
     ++s.positionTries;
     if (s.positionTries > 2) {  // the single digit has one place left: the answer is 4
         SwitchAnswerButtons(game.window, u"", u"2");
     }
-    s.score += s.entry;
+    PlacesTried(s) += DigitChar(place);
     const Text tripled = CharAt(s.probe2, 1);
-    PutAt(game, tripled + tripled + tripled + tripled, static_cast<Integer>(AnswerValue(s.entry)), s.probe3);
+    PutAt(game, tripled + tripled + tripled + tripled, static_cast<Integer>(place), s.probe3);
     ShowGuess(game, s.work);
 }
 

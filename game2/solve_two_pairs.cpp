@@ -3,25 +3,20 @@
 #include <algorithm>
 #include <array>
 
-#include "game2/decision_table.h"
+#include "game2/moves.h"
+#include "game2/solvers.h"
 
 namespace quorlendix {
 
 namespace {
 
-// solverState
-constexpr Integer kFirstCall = 5;
-constexpr Integer kFirstGuessShown = 6;
-constexpr Integer kLastGuessShown = 7;
-constexpr Integer kSecondGuessShown = 8;
-constexpr Integer kThirdGuessShown = 9;
+using namespace solver_state::two_pairs;
 
-// Every swap goes through probe2, which keeps the digit moved out of cell i.
 void SwapCells(StateRecord& s, int i, int j)
 {
-    s.probe2 = s.cells.get(i);
+    const Text moved = s.cells.get(i);
     s.cells.put(i, s.cells.get(j));
-    s.cells.put(j, s.probe2);
+    s.cells.put(j, moved);
 }
 
 // Swaps cell i with the first of j and k that holds the other digit.
@@ -42,6 +37,7 @@ void BringIntoPairs(StateRecord& s)
     }
 }
 
+// The two digits into probe2 and probe3, which the probing no longer needs.
 void ReadDigits(StateRecord& s)
 {
     if (s.cells.get(1) != s.cells.get(2)) {
@@ -71,32 +67,25 @@ void SwapLastCell(StateRecord& s)
     SwapWithOtherDigit(s, 4, 3, 2);
 }
 
-constexpr unsigned StateBit(Integer state)
-{
-    return 1U << static_cast<unsigned>(state);
-}
-
+// What an answer does in a state: the digits read or not, the cells
+// rearranged for the next guess, the next state and the buttons that guess
+// leaves. After every guess the buttons allow only these answers and "4".
 struct Step {
     TextView answer;
-    unsigned fromStates;  // StateBit of each state the step applies in
-    Integer toState;
+    Integer from;
+    bool readsDigits;
     void (*rearrange)(StateRecord&);
-    TextView disable;
+    Integer to;
+    ButtonPattern buttons;
 };
 
-// The first step that applies decides.
 constexpr std::array kSteps{
-    Step{u"0", StateBit(kFirstGuessShown) | StateBit(kSecondGuessShown) | StateBit(kThirdGuessShown),
-         kLastGuessShown, ExchangeDigits, u"02"},
-    Step{u"2", StateBit(kFirstGuessShown), kSecondGuessShown, SwapFirstCell, u""},
-    Step{u"2", StateBit(kSecondGuessShown), kThirdGuessShown, SwapLastCell, u"2"},
+    Step{u"0", kFirstGuessShown, true, ExchangeDigits, kLastGuessShown, AnswersLeft(u"4")},
+    Step{u"2", kFirstGuessShown, true, SwapFirstCell, kSecondGuessShown, AnswersLeft(u"024")},
+    Step{u"0", kSecondGuessShown, true, ExchangeDigits, kLastGuessShown, AnswersLeft(u"4")},
+    Step{u"2", kSecondGuessShown, false, SwapLastCell, kThirdGuessShown, AnswersLeft(u"04")},
+    Step{u"0", kThirdGuessShown, true, ExchangeDigits, kLastGuessShown, AnswersLeft(u"4")},
 };
-
-bool ReadsDigits(Integer state, const Text& answer)
-{
-    return state == kFirstGuessShown
-        || (answer == u"0" && (state == kSecondGuessShown || state == kThirdGuessShown));
-}
 
 }  // namespace
 
@@ -106,24 +95,20 @@ void SolveTwoPairs(Game& game)
     if (s.solverState == kFirstCall) {
         s.solverState = kFirstGuessShown;
         BringIntoPairs(s);
-        MakeMove(game, {kAsLaid, u"024", u"13"});  // every guess is one of the codes: 1 and 3 never fit
-        return;
+    } else {
+        const auto step = std::ranges::find_if(kSteps, [&s](const Step& candidate) {
+            return candidate.answer == s.pressed && candidate.from == s.solverState;
+        });
+        if (step != kSteps.end()) {  // else an answer no button allows: the same guess again
+            if (step->readsDigits) {
+                ReadDigits(s);
+            }
+            step->rearrange(s);
+            s.solverState = step->to;
+            game.window.apply(step->buttons);
+        }
     }
-    const Text& answer = s.pressed;
-    if (ReadsDigits(s.solverState, answer)) {
-        ReadDigits(s);
-    }
-    const Integer from = s.solverState;
-    const auto step = std::ranges::find_if(kSteps, [&answer, from](const Step& st) {
-        return st.answer == answer && (st.fromStates & StateBit(from)) != 0;
-    });
-    TextView disable;
-    if (step != kSteps.end()) {
-        s.solverState = step->toState;
-        step->rearrange(s);
-        disable = step->disable;
-    }
-    MakeMove(game, {kAsLaid, u"", disable});
+    ShowGuess(game, JoinCells(s, kAsLaid));
 }
 
 }  // namespace quorlendix

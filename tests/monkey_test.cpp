@@ -1,10 +1,13 @@
 // A monkey on the game logic: a long run of random events, each drawn from
 // what the window can raise in the state it is in, with the invariants of the
 // state record checked after every one. A failure prints the seed and the
-// shortest trail of events that still shows it.
+// shortest trail of events that still shows it. The seed is a fixed one
+// unless QUORLENDIX_MONKEY_SEED names another, or "random" for a new one.
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <charconv>
 #include <cstdlib>
 #include <iostream>
 #include <map>
@@ -12,80 +15,36 @@
 #include <random>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
-#include "app/routing.h"
-#include "game1/board1.h"
 #include "game1/scoring.h"
 #include "game2/board2.h"
-#include "game2/decision_table.h"
-#include "tests/fakes.h"
+#include "tests/support/events.h"
+#include "tests/support/game2_faults.h"
+#include "tests/support/test_game.h"
 
 namespace quorlendix {
 namespace {
 
-enum class Kind { Click, Game1Key, Game1Mouse, Game2Key, Game2Mouse, Page, Paint, EraseAndPaint };
+using testing::CanRaise;
+using testing::Event;
+using testing::EventKind;
+using testing::Raise;
+using testing::Session;
 
-struct Event {
-    Kind kind = Kind::Paint;
-    Button button = Button::Command1;  // of a Click
-    int key = 0;                       // of a key press
-    ClockTime time{};                  // what the clock reads during the event
+// An event of the run and what the clock reads during it.
+struct TimedEvent {
+    Event event;
+    ClockTime time;
 };
 
-std::string Describe(const Event& e)
+std::string Describe(const TimedEvent& e)
 {
-    std::ostringstream out;
-    switch (e.kind) {
-    case Kind::Click: out << "click Command" << IndexOf(e.button) + 1; break;
-    case Kind::Game1Key: out << "key " << e.key << " on Command1"; break;
-    case Kind::Game1Mouse: out << "mouse on Command1"; break;
-    case Kind::Game2Key: out << "key " << e.key << " on Command9"; break;
-    case Kind::Game2Mouse: out << "mouse on Command9"; break;
-    case Kind::Page: out << "click on the page"; break;
-    case Kind::Paint: out << "paint"; break;
-    case Kind::EraseAndPaint: out << "erase and paint"; break;
-    }
-    out << " at " << e.time.minute << ":" << e.time.second;
-    return out.str();
-}
-
-// A game on the real generator, with a clock the monkey sets.
-struct Session {
-    Session() { OnLoad(game); }
-    MersenneRandom random;
-    testing::FixedClock clock;
-    testing::FixedMetrics metrics;
-    Game game{random, clock, metrics};
-};
-
-// Whether the window could raise e now: a button raises events only while
-// it is enabled (the game buttons are never disabled).
-bool CanRaise(const Game& game, const Event& e)
-{
-    switch (e.kind) {
-    case Kind::Click: return game.window.isEnabled(e.button);
-    case Kind::Game1Key:
-    case Kind::Game1Mouse: return game.window.isEnabled(Button::Command1);
-    case Kind::Game2Key:
-    case Kind::Game2Mouse: return game.window.isEnabled(Button::Command9);
-    default: return true;
-    }
-}
-
-void Raise(Game& game, const Event& e)
-{
-    switch (e.kind) {
-    case Kind::Click: OnClick(game, e.button); break;
-    case Kind::Game1Key: OnCommand1KeyDown(game, e.key); break;
-    case Kind::Game1Mouse: OnCommand1MouseDown(game); break;
-    case Kind::Game2Key: OnCommand9KeyDown(game, e.key); break;
-    case Kind::Game2Mouse: OnCommand9MouseDown(game); break;
-    case Kind::Page: OnWindowMouseDown(game); break;
-    case Kind::Paint: OnPaint(game); break;
-    case Kind::EraseAndPaint: OnEraseAndPaint(game); break;
-    }
+    return testing::Describe(e.event) + " at " + std::to_string(e.time.minute) + ":" + std::to_string(e.time.second);
 }
 
 constexpr std::array kClickable{Button::Command2, Button::Command3, Button::Command4, Button::Command5,
@@ -98,25 +57,26 @@ class EventSource {
 public:
     EventSource(std::uint64_t seed, bool onlyRaisable) : engine_(seed), onlyRaisable_(onlyRaisable) {}
 
-    Event next(const Game& game)
+    TimedEvent next(const Game& game)
     {
-        Event e;
-        e.time = {pick(60), pick(60)};
+        TimedEvent timed;
+        timed.time = {pick(60), pick(60)};
+        Event& e = timed.event;
         do {
             const int roll = pick(100);
             if (roll < 97) {
-                e.kind = Kind::Click;
+                e.kind = EventKind::Click;
                 e.button = kClickable[static_cast<std::size_t>(pick(kClickable.size()))];
             } else if (roll < 99) {
-                e.kind = static_cast<Kind>(1 + pick(4));
+                e.kind = static_cast<EventKind>(1 + pick(4));  // a key or mouse press on a game button
                 e.key = pick(3) == 0 ? pick(256) : (pick(2) == 0 ? kKeySpace : kKeyEnter);
             } else if (pick(2) == 0) {
-                e.kind = Kind::Page;
+                e.kind = EventKind::Page;
             } else {
-                e.kind = pick(2) == 0 ? Kind::Paint : Kind::EraseAndPaint;
+                e.kind = pick(2) == 0 ? EventKind::Paint : EventKind::EraseAndPaint;
             }
         } while (onlyRaisable_ && !CanRaise(game, e));
-        return e;
+        return timed;
     }
 
 private:
@@ -164,48 +124,6 @@ std::optional<std::string> Game1Fault(const StateRecord& s)
     return std::nullopt;
 }
 
-bool IsCode(const Text& guess)
-{
-    return guess.size() == 4 && guess.find_first_not_of(u"123456") == Text::npos;
-}
-
-std::optional<std::string> Game2Fault(const Game& game)
-{
-    const StateRecord& s = game.state;
-    if (s.moveCount < 1 || s.moveCount > 10) {
-        return "a Game 2 on move " + std::to_string(s.moveCount);
-    }
-    for (int k = 1; k <= s.moveCount; ++k) {
-        if (!IsCode(s.guesses.get(k))) {
-            return "move " + std::to_string(k) + " has no guess";
-        }
-    }
-    for (const DrawnItem& item : game.window.items()) {
-        if (item.text == kPlayerErrorMessage) {
-            return "the error message is shown";
-        }
-    }
-    if (s.endFlag == kCodeFound) {
-        return std::nullopt;
-    }
-    Text enabled;
-    for (const char16_t caption : TextView(u"01234")) {
-        if (game.window.isEnabled(AnswerButton(caption))) {
-            enabled += caption;
-        }
-    }
-    if (enabled.empty()) {
-        return "no answer button is enabled on move " + std::to_string(s.moveCount);
-    }
-    if (s.solverState != 0 && enabled.find(u'4') == Text::npos) {
-        return "\"4\" is off after the probing";
-    }
-    if (s.moveCount == 10 && enabled != u"4") {
-        return "move 10 leaves an answer other than \"4\"";
-    }
-    return std::nullopt;
-}
-
 std::optional<std::string> Fault(const Game& game)
 {
     const StateRecord& s = game.state;
@@ -225,7 +143,9 @@ std::optional<std::string> Fault(const Game& game)
         return Game1Fault(s);
     }
     if (s.gameMode == kGame2InPlay) {
-        return Game2Fault(game);
+        if (std::string fault = testing::Game2Fault(game); !fault.empty()) {
+            return fault;
+        }
     }
     return std::nullopt;
 }
@@ -239,15 +159,15 @@ struct Outcome {
 
 // Replays a trail, passing over the events that the window could not raise
 // at their turn (a shrunk trail may have lost what enabled them).
-Outcome Replay(const std::vector<Event>& trail)
+Outcome Replay(const std::vector<TimedEvent>& trail)
 {
     Session session;
     for (std::size_t i = 0; i < trail.size(); ++i) {
-        if (!CanRaise(session.game, trail[i])) {
+        if (!CanRaise(session.game, trail[i].event)) {
             continue;
         }
         session.clock.set(trail[i].time);
-        Raise(session.game, trail[i]);
+        Raise(session.game, trail[i].event);
         if (auto fault = Fault(session.game)) {
             return {fault, i};
         }
@@ -256,11 +176,11 @@ Outcome Replay(const std::vector<Event>& trail)
 }
 
 // Drops ever smaller chunks of the trail while the fault still shows.
-std::vector<Event> DropChunks(std::vector<Event> trail)
+std::vector<TimedEvent> DropChunks(std::vector<TimedEvent> trail)
 {
     for (std::size_t chunk = trail.size() / 2; chunk >= 1; chunk /= 2) {
         for (std::size_t start = 0; start + chunk <= trail.size();) {
-            std::vector<Event> shorter(trail.begin(), trail.begin() + static_cast<std::ptrdiff_t>(start));
+            std::vector<TimedEvent> shorter(trail.begin(), trail.begin() + static_cast<std::ptrdiff_t>(start));
             shorter.insert(shorter.end(), trail.begin() + static_cast<std::ptrdiff_t>(start + chunk), trail.end());
             if (const Outcome o = Replay(shorter); o.fault) {
                 trail.assign(shorter.begin(), shorter.begin() + static_cast<std::ptrdiff_t>(o.at + 1));
@@ -274,13 +194,13 @@ std::vector<Event> DropChunks(std::vector<Event> trail)
 
 // The shortest tail of the trail that shows the fault from a fresh start
 // (a game is usually not much older than its last start), then shrunk.
-std::vector<Event> Shrink(const std::vector<Event>& trail)
+std::vector<TimedEvent> Shrink(const std::vector<TimedEvent>& trail)
 {
     for (std::size_t tail = 64;; tail *= 4) {
         if (tail >= trail.size()) {
             return DropChunks(trail);
         }
-        std::vector<Event> suffix(trail.end() - static_cast<std::ptrdiff_t>(tail), trail.end());
+        std::vector<TimedEvent> suffix(trail.end() - static_cast<std::ptrdiff_t>(tail), trail.end());
         if (Replay(suffix).fault) {
             return DropChunks(std::move(suffix));
         }
@@ -292,7 +212,7 @@ std::vector<Event> Shrink(const std::vector<Event>& trail)
 void CountEnding(const Game& game, const Event& e, std::map<std::string, int>& endings)
 {
     const StateRecord& s = game.state;
-    const bool digit = e.kind == Kind::Click;
+    const bool digit = e.kind == EventKind::Click;
     if (IsGame1Board(s) && digit && s.typedCount == 0 && s.score == kSolvedScore) {
         ++endings["Game 1 won"];
     } else if (IsGame1Board(s) && digit && s.pressed == u"A") {
@@ -302,41 +222,55 @@ void CountEnding(const Game& game, const Event& e, std::map<std::string, int>& e
     }
 }
 
+// A red run replays with the seed it printed; the fixed one keeps CI's runs
+// alike, and "random" asks for a new one.
 std::uint64_t MonkeySeed()
 {
-    if (const char* fixed = std::getenv("QUORLENDIX_MONKEY_SEED")) {
-        return std::stoull(fixed);
+    constexpr std::uint64_t kFixedSeed = 20250101;
+    const char* asked = std::getenv("QUORLENDIX_MONKEY_SEED");
+    if (asked == nullptr || *asked == '\0') {
+        return kFixedSeed;
     }
-    return std::random_device{}();
+    if (std::string(asked) == "random") {
+        return std::random_device{}();
+    }
+    std::uint64_t seed = 0;
+    const std::string_view text(asked);
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        throw std::invalid_argument("QUORLENDIX_MONKEY_SEED=" + std::string(text)
+                                    + " is neither a whole number nor random");
+    }
+    return seed;
 }
 
 TEST(Monkey, AMillionEventsKeepTheStateRecordValid)
 {
     constexpr std::size_t kEvents = 1'000'000;
     const std::uint64_t seed = MonkeySeed();
-    std::cout << "monkey seed " << seed << " (set QUORLENDIX_MONKEY_SEED to replay)\n";
+    std::cout << "monkey seed " << seed << " (QUORLENDIX_MONKEY_SEED=" << seed << " replays it, =random draws a new one)\n";
     RecordProperty("seed", std::to_string(seed));
 
     Session session;
     EventSource source(seed, true);
-    std::vector<Event> trail;
+    std::vector<TimedEvent> trail;
     std::set<std::pair<int, std::u16string>> screensReached;
     std::set<std::vector<int>> statesReached;
     std::map<std::string, int> endings{{"Game 1 won", 0}, {"Game 1 lost", 0}, {"Game 2 solved", 0}};
     for (std::size_t i = 0; i < kEvents; ++i) {
-        const Event e = source.next(session.game);
+        const TimedEvent e = source.next(session.game);
         trail.push_back(e);
         session.clock.set(e.time);
-        Raise(session.game, e);
+        Raise(session.game, e.event);
         const StateRecord& s = session.game.state;
-        CountEnding(session.game, e, endings);
+        CountEnding(session.game, e.event, endings);
         screensReached.insert({s.gameMode, s.screenCode});
         statesReached.insert({s.gameMode, s.screenCode[0], s.typedCount, s.rowIndex, s.colIndex, s.solverState,
                               s.endFlag, s.moveCount});
         if (const auto fault = Fault(session.game)) {
             std::ostringstream report;
             report << *fault << " after event " << i + 1 << " of seed " << seed << "; shortest trail:\n";
-            for (const Event& step : Shrink(trail)) {
+            for (const TimedEvent& step : Shrink(trail)) {
                 report << "  " << Describe(step) << "\n";
             }
             FAIL() << report.str();
@@ -364,9 +298,9 @@ TEST(Monkey, HandlersRaisedInAnyStateStayInBounds)
     Session session;
     EventSource source(seed, false);
     for (std::size_t i = 0; i < kEvents; ++i) {
-        const Event e = source.next(session.game);
+        const TimedEvent e = source.next(session.game);
         session.clock.set(e.time);
-        Raise(session.game, e);
+        Raise(session.game, e.event);
         const StateRecord& s = session.game.state;
         ASSERT_TRUE(s.gameMode == kGame1 || s.gameMode == kGame2Rules || s.gameMode == kGame2InPlay) << seed;
         ASSERT_LE(s.entry.size(), 4U) << seed;

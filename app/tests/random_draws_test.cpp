@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/random_draws.h"
-#include "tests/fakes.h"
+#include "tests/support/fakes.h"
 
 namespace quorlendix {
 namespace {

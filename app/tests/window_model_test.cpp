@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/window_model.h"
-#include "tests/fakes.h"
+#include "tests/support/fakes.h"
 
 namespace quorlendix {
 namespace {

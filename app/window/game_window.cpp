@@ -9,8 +9,8 @@
 #include <QScreen>
 #include <QWindow>
 
-#include "app/routing.h"
 #include "app/session/screen_fit.h"
+#include "app/shell/routing.h"
 #include "app/window/game_button_filter.h"
 #include "app/window/input_events.h"
 #include "app/window/twips.h"

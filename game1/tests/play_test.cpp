@@ -1,18 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <set>
+#include <ostream>
 #include <string_view>
 
 #include "game1/board1.h"
 #include "game1/guess_entry.h"
-#include "tests/fake_game.h"
+#include "tests/support/test_game.h"
+#include "tests/support/window_reading.h"
 
 namespace quorlendix {
 namespace {
 
-using testing::DigitValue;
 using testing::EnabledButtons;
-using testing::FakeGame;
+using testing::ScriptedGame;
 using testing::TextAt;
 using testing::TextsOn;
 
@@ -24,11 +24,7 @@ class Game1Play : public ::testing::Test {
 protected:
     void StartWithSecret(TextView secret)
     {
-        const std::set<char16_t> digits(secret.begin(), secret.end());
-        f.random.push({digits.size() == 4 ? 0.9 : 0.1});
-        for (const char16_t d : secret) {
-            f.random.push({DigitValue(d - u'0')});
-        }
+        f.random.push(testing::SecretDraws(secret));
         OnCommand1MouseDown(f.game);  // the rules
         OnCommand1MouseDown(f.game);  // the game
         ASSERT_EQ(f.state.secret, secret);
@@ -38,7 +34,7 @@ protected:
     void Type(std::string_view keys)
     {
         for (const char key : keys) {
-            OnClick(f.game, key == '<' ? Button::Command10 : static_cast<Button>(key - '0' + 1));
+            OnClick(f.game, key == '<' ? Button::Command10 : DigitButton(static_cast<char16_t>(key)));
         }
     }
 
@@ -62,7 +58,7 @@ protected:
         return item != nullptr ? item->colour : 0xDEADBEEF;
     }
 
-    FakeGame f;
+    ScriptedGame f;
 };
 
 TEST_F(Game1Play, BackspaceOnAnEmptyRowOnlyPlacesTheCursor)
@@ -113,6 +109,11 @@ struct WinCase {
     int rowX, rowY, numberX;
 };
 
+void PrintTo(const WinCase& c, std::ostream* out)
+{
+    *out << "Guess" << c.guess;
+}
+
 class Game1Win : public Game1Play, public ::testing::WithParamInterface<WinCase> {
 protected:
     void ExpectWinShown(const WinCase& c)
@@ -147,9 +148,7 @@ INSTANTIATE_TEST_SUITE_P(Game1, Game1Win,
                          ::testing::Values(WinCase{1, 700, 900, 340}, WinCase{9, 700, 3620, 340},
                                            WinCase{10, 700, 3960, 200}, WinCase{17, 700, 6340, 200},
                                            WinCase{34, 2900, 6340, 2400}, WinCase{51, 5100, 6340, 4600}),
-                         [](const ::testing::TestParamInfo<WinCase>& p) {
-                             return "Guess" + std::to_string(p.param.guess);
-                         });
+                         ::testing::PrintToStringParamName());
 
 TEST_F(Game1Play, The51stMissLosesTheGame)
 {

@@ -4,16 +4,16 @@
 #include <array>
 
 #include "game1/scoring.h"
-#include "tests/all_codes.h"
-#include "tests/fake_game.h"
+#include "tests/support/all_codes.h"
+#include "tests/support/test_game.h"
 
 namespace quorlendix {
 namespace {
 
 using testing::AllCodes;
-using testing::FakeGame;
+using testing::ScriptedGame;
 
-Text Score(FakeGame& f, TextView secret, TextView guess)
+Text Score(ScriptedGame& f, TextView secret, TextView guess)
 {
     f.state.secret = secret;
     f.state.guess = guess;
@@ -34,7 +34,7 @@ TEST(ScoreGuess, WorkedExamples)
         {u"4321", u"4321", u"$$$$"},
         {u"1111", u"1222", u"$"},
     };
-    FakeGame f;
+    ScriptedGame f;
     for (const Case& c : cases) {
         EXPECT_EQ(Score(f, c.secret, c.guess), c.score) << "secret " << std::string(c.secret.begin(), c.secret.end());
     }
@@ -63,7 +63,7 @@ Text CountedScore(const Text& secret, const Text& guess)
 
 TEST(ScoreGuess, AgreesWithCountingForEveryPairOfCodes)
 {
-    FakeGame f;
+    ScriptedGame f;
     const std::vector<Text> codes = AllCodes();
     int mismatches = 0;
     for (const Text& secret : codes) {
@@ -78,55 +78,11 @@ TEST(ScoreGuess, AgreesWithCountingForEveryPairOfCodes)
 
 TEST(ScoreGuess, LeavesTheSecretUntouchedAndMasksItsCopies)
 {
-    FakeGame f;
+    ScriptedGame f;
     Score(f, u"1123", u"1231");
     EXPECT_EQ(f.state.secret, u"1123");
     EXPECT_EQ(f.state.guess, u"B231");
     EXPECT_EQ(f.state.work, u"AAAA");
-}
-
-TEST(At, FindsTheFirstOfTheFirstFourCharacters)
-{
-    struct Case {
-        TextView x, y;
-        int found;
-    };
-    const Case cases[] = {
-        {u"3", u"A1A3", 4},
-        {u"B", u"1234", 0},
-        {u"2", u"12", 2},
-        {u"1", u"1111", 1},
-        {u"5", u"12345", 0},  // only four characters are looked at
-        {u"", u"1234", 0},
-    };
-    FakeGame f;
-    for (const Case& c : cases) {
-        f.state.foundPos = -1;
-        at(f.game, Text(c.x), Text(c.y));
-        EXPECT_EQ(f.state.foundPos, c.found) << std::string(c.y.begin(), c.y.end());
-    }
-}
-
-TEST(PutAt, ReplacesOnePositionOrNone)
-{
-    struct Case {
-        TextView p;
-        Integer q;
-        TextView t, work;
-    };
-    const Case cases[] = {
-        {u"1234", 2, u"A", u"1A34"},
-        {u"1234", 0, u"A", u"1234"},
-        {u"1234", 5, u"A", u"1234"},
-        {u"1234", 4, u"A", u"123A"},
-        {u"123456", 1, u"9", u"9234"},
-        {u"222", 4, u"3", u"2223"},
-    };
-    FakeGame f;
-    for (const Case& c : cases) {
-        PutAt(f.game, Text(c.p), c.q, Text(c.t));
-        EXPECT_EQ(f.state.work, c.work) << c.q;
-    }
 }
 
 }  // namespace

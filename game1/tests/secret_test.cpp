@@ -1,15 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 
 #include "game1/secret.h"
-#include "tests/fake_game.h"
+#include "tests/support/test_game.h"
 
 namespace quorlendix {
 namespace {
 
 using testing::DigitValue;
-using testing::FakeGame;
+using testing::ScriptedGame;
 
 struct SecretCase {
     const char* name;
@@ -19,12 +20,17 @@ struct SecretCase {
     Integer loopCounterAfter;
 };
 
+void PrintTo(const SecretCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class NewSecretModes : public ::testing::TestWithParam<SecretCase> {};
 
 TEST_P(NewSecretModes, DrawsTheDigitsOfItsMode)
 {
     const SecretCase& c = GetParam();
-    FakeGame f;
+    ScriptedGame f;
     f.clock.set({17, 25});
     f.random.push({c.modeValue});
     for (const int d : c.digits) {
@@ -48,11 +54,11 @@ INSTANTIATE_TEST_SUITE_P(
         SecretCase{"IndependentKeepsRepeats", 0.25, {1, 1, 1, 1}, u"1111", 5},
         SecretCase{"IndependentAtTheTopDigit", 0.0, {6, 5, 6, 6}, u"6566", 5},
         SecretCase{"AHalfRoundsToEvenSoIndependent", 0.5, {2, 2, 4, 4}, u"2244", 5}),
-    [](const ::testing::TestParamInfo<SecretCase>& p) { return std::string(p.param.name); });
+    ::testing::PrintToStringParamName());
 
 TEST(NewSecret, ResetsThePerGameTextsAndClearsTheWindow)
 {
-    FakeGame f;
+    ScriptedGame f;
     f.state.entry = u"12";
     f.state.score = u"$*";
     f.state.pressed = u"A";
@@ -73,15 +79,13 @@ TEST(NewSecret, ResetsThePerGameTextsAndClearsTheWindow)
 // a secret of the distinct mode never repeats a digit.
 TEST(NewSecret, SameSumOfMinuteAndSecondGivesTheSameMode)
 {
-    MersenneRandom random;
-    testing::FixedClock clock;
-    testing::FixedMetrics metrics;
-    Game game(random, clock, metrics);
+    testing::Session session;
+    Game& game = session.game;
     std::set<int> modesSeen;
     for (int sum = 1; sum <= 118; ++sum) {
         std::set<Integer> modes;
         for (int minute = std::max(0, sum - 59); minute <= std::min(59, sum); ++minute) {
-            clock.set({minute, sum - minute});
+            session.clock.set({minute, sum - minute});
             NewSecret(game);
             const bool distinct = game.state.probeHits1 == 4;  // the independent draw counts to 5
             modes.insert(distinct ? 1 : 0);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game2/tests/game2_support.h"
+#include "game2/tests/game2_helpers.h"
 
 namespace quorlendix::testing {
 namespace {
@@ -35,7 +35,7 @@ TrailWalk WalkEveryTrail(const std::function<void(ScriptedGame&)>& start, TextVi
         Game& game = table.game;
         const int firstMove = game.state.moveCount;
         for (const char16_t answer : trail) {
-            OnClick(game, AnswerButton(answer));
+            OnClick(game, DigitButton(answer));
         }
         const Text guess = CurrentGuess(game);
         Text possible;

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "game2/tests/game2_support.h"
+#include "game2/tests/game2_helpers.h"
 
 namespace quorlendix::testing {
 namespace {
@@ -21,8 +21,6 @@ void ScriptLongestGame(ScriptedRandom& random)
 
 class Board2 : public ::testing::Test {
 protected:
-    void SetUp() override { OnLoad(game); }
-
     void start()
     {
         table.clock.set({12, 34});

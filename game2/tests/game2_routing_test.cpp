@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 
-#include "app/rules_screens.h"
-#include "game2/tests/game2_support.h"
+#include "app/shell/rules_screens.h"
+#include "game2/tests/game2_helpers.h"
+#include "tests/support/all_codes.h"
+#include "tests/support/exhaustive_walks.h"
 
 namespace quorlendix::testing {
 namespace {
@@ -112,6 +114,38 @@ TEST_F(Game2Routing, RepaintAfterThePlayersErrorRedrawsItsMessage)
     OnEraseAndPaint(game);
     EXPECT_TRUE(SameDrawing(game.window, failed));
     EXPECT_TRUE(ShowsIdlePattern(game.window));
+}
+
+// Nothing of a Game 2 carries over into the next: started right after it,
+// a game plays as the first one of a fresh window. The first game leaves
+// behind all it can: the probing runs to its fifth probe, whose answer 1
+// leaves three copies of the sixth digit to the triple solver, which tries
+// two more places before the "4".
+TEST(SecondGame2, PlaysAsTheFirstGameOfAFreshWindow)
+{
+    const std::vector<Text> codes = AllCodes();
+    for (int sum = 0; sum <= kLastSum; ++sum) {
+        SCOPED_TRACE(sum);
+        Session played(TimeWithSum(sum));
+        StartThroughButtons(played.game);
+        for (const char16_t answer : TextView(u"00001224")) {
+            Press(played.game, answer);
+        }
+        ASSERT_EQ(played.game.state.endFlag, kCodeFound);
+        ASSERT_EQ(played.game.state.positionTries, 2);
+        Session fresh(TimeWithSum(sum));
+        StartThroughButtons(played.game);
+        StartThroughButtons(fresh.game);
+
+        const Text& code = codes[static_cast<std::size_t>(sum * 11) % codes.size()];
+        const HonestPlay second = PlayHonestly(played.game, code);
+        const HonestPlay first = PlayHonestly(fresh.game, code);
+
+        EXPECT_EQ(second.guesses, first.guesses);
+        EXPECT_EQ(second.answers, first.answers);
+        EXPECT_TRUE(second.found);
+        EXPECT_EQ(played.game.window.items(), fresh.game.window.items());
+    }
 }
 
 }  // namespace

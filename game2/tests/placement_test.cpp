@@ -3,23 +3,18 @@
 #include <array>
 
 #include "game2/placement.h"
-#include "game2/tests/game2_support.h"
+#include "game2/tests/game2_helpers.h"
 
 namespace quorlendix::testing {
 namespace {
 
 // The record as the probing leaves it: probes 1 to 5 of the digits 1 to 5
 // ("8888" for those never shown) with these counts.
-void SetProbes(StateRecord& s, const std::array<Integer, 5>& hits, int shown = 5)
+void SetProbes(StateRecord& s, const std::array<Integer, kProbes.size()>& hits, int shown = 5)
 {
-    const std::array<Text StateRecord::*, 5> probes{
-        &StateRecord::probe1, &StateRecord::probe2, &StateRecord::probe3, &StateRecord::secret, &StateRecord::probe5};
-    const std::array<Integer StateRecord::*, 5> counts{
-        &StateRecord::probeHits1, &StateRecord::probeHits2, &StateRecord::probeHits3,
-        &StateRecord::probeHits4, &StateRecord::probeHits5};
-    for (std::size_t k = 0; k < probes.size(); ++k) {
-        s.*probes[k] = static_cast<int>(k) < shown ? FourOf(DigitChar(static_cast<int>(k) + 1)) : Text(u"8888");
-        s.*counts[k] = hits[k];
+    for (std::size_t k = 0; k < kProbes.size(); ++k) {
+        s.*kProbes[k].code = static_cast<int>(k) < shown ? FourOf(DigitChar(static_cast<int>(k) + 1)) : Text(u"8888");
+        s.*kProbes[k].hits = hits[k];
     }
     s.moveCount = static_cast<Integer>(shown + 1);
     s.solverState = 1;
@@ -101,10 +96,8 @@ TEST(PlaceDigits, PairDigitIsTheLaterPairOrFiveWhenNoneIsTwice)
 // Whatever the generator gives, the cells hold exactly the counted digits.
 TEST(PlaceDigits, ArrangementIsAlwaysThePlayersDigitsInSomeOrder)
 {
-    MersenneRandom random;
-    FixedClock clock;
-    FixedMetrics metrics;
-    Game game(random, clock, metrics);
+    Session session;
+    Game& game = session.game;
     int counted = 0;
     for (int n = 0; n < 4 * 4 * 4 * 4 * 4; ++n) {
         std::array<Integer, 5> hits{};
@@ -117,7 +110,7 @@ TEST(PlaceDigits, ArrangementIsAlwaysThePlayersDigitsInSomeOrder)
             continue;
         }
         ++counted;
-        random.reseed(-n);
+        session.random.reseed(-n);
         SetProbes(game.state, hits);
         PlaceDigits(game);
         Text expected;
@@ -131,74 +124,6 @@ TEST(PlaceDigits, ArrangementIsAlwaysThePlayersDigitsInSomeOrder)
         EXPECT_EQ(laid, expected) << n;
     }
     EXPECT_EQ(counted, 121);
-}
-
-TEST(ChooseSolver, ShapeOfTheCodePicksTheSolver)
-{
-    struct Case {
-        TextView laid;
-        Integer solverState;  // after the solver's first guess
-        TextView enabled;
-    };
-    constexpr std::array<Case, 4> kCases{{
-        {u"5255", 3, u"24"},   // three and one
-        {u"2525", 6, u"024"},  // two pairs
-        {u"3531", 12, u"0124"},
-        {u"3614", 14, u"0124"},
-    }};
-    for (const Case& c : kCases) {
-        ScriptedGame table;
-        StartSolverOn(table, c.laid, 4);
-        EXPECT_EQ(table.game.state.solverState, c.solverState) << Ascii(c.laid);
-        EXPECT_EQ(EnabledAnswers(table.game.window), c.enabled) << Ascii(c.laid);
-        EXPECT_EQ(CurrentGuess(table.game).size(), 4U);
-        const auto& window = table.game.window;
-        EXPECT_TRUE(window.isEnabled(Button::Command1) && window.isEnabled(Button::Command9));
-        EXPECT_FALSE(window.isEnabled(Button::Command7) || window.isEnabled(Button::Command8)
-                     || window.isEnabled(Button::Command10));
-    }
-}
-
-TEST(ChooseSolver, AnyTwoCountsOfTwoAreTwoPairs)
-{
-    constexpr std::array<Integer StateRecord::*, 6> kCounts{
-        &StateRecord::probeHits1, &StateRecord::probeHits2, &StateRecord::probeHits3,
-        &StateRecord::probeHits6, &StateRecord::probeHits4, &StateRecord::probeHits5};
-    for (std::size_t i = 0; i < kCounts.size(); ++i) {
-        for (std::size_t j = i + 1; j < kCounts.size(); ++j) {
-            ScriptedGame table;
-            auto& s = table.game.state;
-            for (const auto count : kCounts) {
-                s.*count = 0;
-            }
-            s.*kCounts[i] = 2;
-            s.*kCounts[j] = 2;
-            for (int cell = 1; cell <= 4; ++cell) {
-                s.cells.put(cell, cell % 2 == 0 ? u"1" : u"2");
-            }
-            s.moveCount = 6;
-
-            ChooseSolver(table.game);
-
-            EXPECT_EQ(s.solverState, 6) << i << " " << j;
-        }
-    }
-}
-
-TEST(ChooseSolver, LeavesTheForcedGuessAlone)
-{
-    ScriptedGame table;
-    auto& s = table.game.state;
-    s.probeHits6 = 4;
-    s.solverState = 1;
-    s.moveCount = 6;
-    table.game.window.apply(patterns::Idle);
-
-    ChooseSolver(table.game);
-
-    EXPECT_EQ(s.solverState, 1);
-    EXPECT_TRUE(ShowsIdlePattern(table.game.window));
-    EXPECT_EQ(CurrentGuess(table.game), Text(4, u'\0'));
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "game2/probing.h"
-#include "game2/tests/game2_support.h"
+#include "game2/tests/game2_helpers.h"
 
 namespace quorlendix::testing {
 namespace {
@@ -15,7 +15,6 @@ protected:
     {
         table.random.push({0.5, DigitValue(firstDigit)});
         table.random.push(draws);
-        OnLoad(game);
         StartThroughButtons(game);
     }
 

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "game2/tests/exhaustive_walk.h"
-#include "game2/tests/game2_support.h"
-#include "tests/all_codes.h"
+#include "game2/tests/game2_helpers.h"
+#include "tests/support/exhaustive_walks.h"
+#include "tests/support/all_codes.h"
 
 namespace quorlendix::testing {
 namespace {

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "game2/solve_distinct.h"
-#include "game2/tests/game2_support.h"
+#include "game2/tests/game2_helpers.h"
 
 namespace quorlendix::testing {
 namespace {
@@ -55,21 +55,6 @@ TEST(SolveDistinct, HonestAnswersFindEveryArrangementOfTheCode)
         ExpectHonestPlay(kLaid, kFirstMove, c, kLetters, kLaid, 10);
     }
     EXPECT_EQ(codes.size(), 24U) << "the cases cover every arrangement";
-}
-
-TEST(SolveDistinct, AnswerButtonsFollowTheAnswers)
-{
-    // "1" goes off after the answer 1, back on after the 0 that follows, and
-    // off again after the next 1.
-    constexpr std::array<TrailButtons, 6> kCases{{
-        {u"", u"0124"},
-        {u"1", u"024"},
-        {u"10", u"014"},
-        {u"101", u"04"},
-        {u"02", u"4"},
-        {u"21", u"014"},
-    }};
-    ExpectButtonsAfterTrails(kLaid, kFirstMove, kCases);
 }
 
 TEST(SolveDistinct, FirstCallGuessesTheCellsAsLaidWhateverTheTrailHeld)

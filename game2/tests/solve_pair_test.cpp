@@ -3,7 +3,7 @@
 #include <array>
 
 #include "game2/solve_pair.h"
-#include "game2/tests/game2_support.h"
+#include "game2/tests/game2_helpers.h"
 
 namespace quorlendix::testing {
 namespace {
@@ -74,18 +74,6 @@ TEST(SolvePair, FirstCallGathersTheSingleDigitsInFront)
         EXPECT_EQ(s.randDigit, c.scannedTo);
         EXPECT_EQ(s.solverState, 12);
     }
-}
-
-TEST(SolvePair, AnswerButtonsFollowTheAnswers)
-{
-    constexpr std::array<TrailButtons, 5> kCases{{
-        {u"", u"0124"},
-        {u"0", u"24"},
-        {u"02", u"4"},
-        {u"21", u"14"},
-        {u"211", u"4"},
-    }};
-    ExpectButtonsAfterTrails(u"3531", kFirstMove, kCases);
 }
 
 TEST(SolvePair, StateElevenChangesNothing)

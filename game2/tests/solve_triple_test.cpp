@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game2/solve_triple.h"
-#include "game2/tests/game2_support.h"
+#include "game2/tests/game2_helpers.h"
 
 namespace quorlendix::testing {
 namespace {

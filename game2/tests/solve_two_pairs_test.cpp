@@ -4,7 +4,7 @@
 #include <map>
 
 #include "game2/solve_two_pairs.h"
-#include "game2/tests/game2_support.h"
+#include "game2/tests/game2_helpers.h"
 
 namespace quorlendix::testing {
 namespace {

@@ -8,41 +8,27 @@
 #include <iostream>
 #include <string>
 
-#include "app/routing.h"
-#include "game2/decision_table.h"
-#include "tests/fakes.h"
+#include "app/shell/routing.h"
+#include "tests/support/game2_player.h"
+#include "tests/support/test_game.h"
 
 namespace {
 
 using namespace quorlendix;
 
-char DigitsInPlace(const Text& guess, const Text& code)
-{
-    char inPlace = '0';
-    for (std::size_t i = 0; i < code.size() && i < guess.size(); ++i) {
-        inPlace = static_cast<char>(inPlace + (guess[i] == code[i] ? 1 : 0));
-    }
-    return inPlace;
-}
-
 std::string HonestAnswers(int sum, const Text& code)
 {
-    MersenneRandom random;
-    testing::FixedClock clock({sum / 2, sum - sum / 2});
-    testing::FixedMetrics metrics;
-    Game game(random, clock, metrics);
-    OnLoad(game);
-    OnCommand9MouseDown(game);
-    OnCommand9MouseDown(game);
+    testing::Session session(testing::TimeWithSum(sum));
+    testing::StartThroughButtons(session.game);
 
     std::string answers;
     while (answers.size() < 11) {
-        const char answer = DigitsInPlace(game.state.guesses.get(game.state.moveCount), code);
-        answers += answer;
-        if (answer == '4') {
+        const char16_t answer = testing::HonestAnswer(testing::CurrentGuess(session.game), code);
+        answers += static_cast<char>(answer);
+        if (answer == u'4') {
             break;
         }
-        OnClick(game, AnswerButton(static_cast<char16_t>(answer)));
+        OnClick(session.game, DigitButton(answer));
     }
     return answers;
 }

@@ -10,8 +10,8 @@
 #include <QTest>
 
 #include "app/window/game_window.h"
-#include "game2/decision_table.h"
-#include "tests/fakes.h"
+#include "tests/support/fakes.h"
+#include "tests/support/game2_player.h"
 
 namespace {
 
@@ -28,27 +28,16 @@ void Press(GameWindow& window, Button button)
     QTest::mouseClick(ButtonOf(window, button), Qt::LeftButton);
 }
 
-// "1" to "6" are Command3 to Command8.
 void Type(GameWindow& window, const QString& digits)
 {
     for (const QChar d : digits) {
-        Press(window, static_cast<Button>(IndexOf(Button::Command3) + static_cast<std::size_t>(d.digitValue() - 1)));
+        Press(window, DigitButton(d.unicode()));
     }
 }
 
 bool Save(GameWindow& window, const QDir& folder, const QString& name)
 {
     return window.grab().save(folder.filePath(name));
-}
-
-// Four different digits: above one half for the mode, then the digits.
-std::vector<double> SecretDraws(const QString& secret)
-{
-    std::vector<double> draws{0.9};
-    for (const QChar d : secret) {
-        draws.push_back(DigitValue(d.digitValue()));
-    }
-    return draws;
 }
 
 // Probes 1 to 5 of the digits 1 to 5, then the counted digits laid in the
@@ -59,23 +48,13 @@ std::vector<double> Game2Draws()
             PlaceValue(1), PlaceValue(2), PlaceValue(3), PlaceValue(4)};
 }
 
-char16_t HonestAnswer(const Text& guess, const Text& code)
-{
-    char16_t inPlace = u'0';
-    for (std::size_t i = 0; i < 4; ++i) {
-        inPlace = static_cast<char16_t>(inPlace + (guess[i] == code[i] ? 1 : 0));
-    }
-    return inPlace;
-}
-
 void PlayGame2Honestly(GameWindow& window, const Text& code)
 {
     Press(window, Button::Command9);
     Press(window, Button::Command9);
     for (int move = 0; move < 10; ++move) {
-        const auto& s = window.game().state;
-        const char16_t answer = HonestAnswer(s.guesses.get(s.moveCount), code);
-        Press(window, AnswerButton(answer));
+        const char16_t answer = HonestAnswer(CurrentGuess(window.game()), code);
+        Press(window, DigitButton(answer));
         if (answer == u'4') {
             return;
         }
@@ -95,7 +74,7 @@ int main(int argc, char* argv[])
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
-    ScriptedRandom random(SecretDraws(QStringLiteral("2461")));
+    ScriptedRandom random(SecretDraws(u"2461"));
     random.push(Game2Draws());
     FixedClock clock({20, 30});
     GameWindow window(random, clock);

@@ -1,14 +1,19 @@
 // What the window hands to the game: the key and mouse presses of the game
-// buttons, the clicks of the digit buttons and the presses on the page.
+// buttons, the clicks of the digit buttons and the presses on the page. Where
+// the routing takes each event is the routing's own test.
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QList>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "app/window/input_events.h"
 #include "app/window/tests/window_fixture.h"
+#include "tests/support/events.h"
+#include "tests/support/test_game.h"
+#include "tests/support/window_reading.h"
 
 using namespace quorlendix;
 using namespace quorlendix::testing;
@@ -19,10 +24,14 @@ namespace {
 constexpr Button kGameButton1 = Button::Command1;
 constexpr Button kGameButton2 = Button::Command9;
 
-const QString kIdle = QStringLiteral("1000000010");
-const QString kGame1FromButton = QStringLiteral("1011111111");
+// Enough for every game a row of the tables starts.
+const QStringList kSecrets{QStringLiteral("1234"), QStringLiteral("5612")};
+
+using Events = QList<Event>;
 
 }  // namespace
+
+Q_DECLARE_METATYPE(Events)
 
 class EventForwardingTest : public QObject {
     Q_OBJECT
@@ -31,69 +40,78 @@ private slots:
     void init()
     {
         QVERIFY(fixture_.open());
-        // Enough for every game a row of the tables starts.
-        fixture_.scriptSecret(QStringLiteral("1234"));
-        fixture_.scriptSecret(QStringLiteral("5612"));
+        for (const QString& secret : kSecrets) {
+            fixture_.scriptSecret(secret);
+        }
     }
     void cleanup() { fixture_.close(); }
 
-    // Each press is one KeyDown or one MouseDown, and the game buttons never
+    // Each press is the events named, no more and no fewer: the window's game
+    // ends where a game given just those events ends. The game buttons never
     // click on their own.
-    void pressesLeadToScreens_data()
+    void pressesAreTheirEvents_data()
     {
         QTest::addColumn<Presses>("presses");
-        QTest::addColumn<QString>("screen");
-        QTest::addColumn<QString>("buttons");
+        QTest::addColumn<Events>("events");
+        const Event press1 = kGame1Mouse;
+        const Event press2 = kGame2Mouse;
 
-        QTest::newRow("a letter on Игра 1 shows its rules") << Presses{Key(kGameButton1, Qt::Key_A)} << "rules 1" << kIdle;
-        QTest::newRow("a letter on the rules changes nothing")
-            << Presses{Click(kGameButton1), Key(kGameButton1, Qt::Key_Q)} << "rules 1" << kIdle;
-        QTest::newRow("Space on the rules starts Game 1")
-            << Presses{Click(kGameButton1), Key(kGameButton1, Qt::Key_Space)} << "game 1" << kGame1FromButton;
-        QTest::newRow("Return on the rules starts Game 1")
-            << Presses{Click(kGameButton1), Key(kGameButton1, Qt::Key_Return)} << "game 1" << kGame1FromButton;
-        QTest::newRow("keypad Enter on the rules starts Game 1")
-            << Presses{Click(kGameButton1), Key(kGameButton1, Qt::Key_Enter)} << "game 1" << kGame1FromButton;
-        QTest::newRow("any key during Game 1 shows the rules again")
-            << Presses{Click(kGameButton1), Click(kGameButton1), Key(kGameButton1, Qt::Key_Escape)} << "rules 1" << kIdle;
+        QTest::newRow("a click on Игра 1") << Presses{Click(kGameButton1)} << Events{press1};
+        QTest::newRow("a second click") << Presses{Click(kGameButton1), Click(kGameButton1)} << Events{press1, press1};
+        QTest::newRow("any mouse button")
+            << Presses{Click(kGameButton1, Qt::RightButton), Click(kGameButton1, Qt::MiddleButton)}
+            << Events{press1, press1};
+        QTest::newRow("a double-click is one more press")
+            << Presses{Click(kGameButton1), DoubleClick(kGameButton1)} << Events{press1, press1};
+        QTest::newRow("a letter on Игра 1") << Presses{Key(kGameButton1, Qt::Key_A)} << Events{Game1Key(65)};
+        QTest::newRow("Space on Игра 1")
+            << Presses{Click(kGameButton1), Key(kGameButton1, Qt::Key_Space)} << Events{press1, Game1Key(32)};
+        QTest::newRow("Return on Игра 1")
+            << Presses{Click(kGameButton1), Key(kGameButton1, Qt::Key_Return)} << Events{press1, Game1Key(13)};
+        QTest::newRow("keypad Enter on Игра 1")
+            << Presses{Click(kGameButton1), Key(kGameButton1, Qt::Key_Enter)} << Events{press1, Game1Key(13)};
+        QTest::newRow("Escape during a Game 1")
+            << Presses{Click(kGameButton1), Click(kGameButton1), Key(kGameButton1, Qt::Key_Escape)}
+            << Events{press1, press1, Game1Key(27)};
 
-        QTest::newRow("one click on Игра 1 only shows its rules") << Presses{Click(kGameButton1)} << "rules 1" << kIdle;
-        QTest::newRow("a second click starts Game 1")
-            << Presses{Click(kGameButton1), Click(kGameButton1)} << "game 1" << kGame1FromButton;
-        QTest::newRow("any mouse button will do")
-            << Presses{Click(kGameButton1, Qt::RightButton), Click(kGameButton1, Qt::MiddleButton)} << "game 1" << kGame1FromButton;
-        QTest::newRow("a double-click is a press")
-            << Presses{Click(kGameButton1), DoubleClick(kGameButton1)} << "game 1" << kGame1FromButton;
+        QTest::newRow("a click on Игра 2") << Presses{Click(kGameButton2)} << Events{press2};
+        QTest::newRow("a double-click on Игра 2 is one more press")
+            << Presses{Click(kGameButton2), DoubleClick(kGameButton2)} << Events{press2, press2};
+        QTest::newRow("Space on Игра 2") << Presses{Key(kGameButton2, Qt::Key_Space)} << Events{Game2Key(32)};
+        QTest::newRow("Return on Игра 2")
+            << Presses{Key(kGameButton2, Qt::Key_Return), Key(kGameButton2, Qt::Key_Return)}
+            << Events{Game2Key(13), Game2Key(13)};
+        QTest::newRow("a key on Игра 1 leaves Game 2")
+            << Presses{Click(kGameButton2), Key(kGameButton1, Qt::Key_Space)} << Events{press2, Game1Key(32)};
 
-        QTest::newRow("a letter on Игра 2 does nothing") << Presses{Key(kGameButton2, Qt::Key_A)} << "start" << kIdle;
-        QTest::newRow("Space on Игра 2 shows its rules") << Presses{Key(kGameButton2, Qt::Key_Space)} << "rules 2" << kIdle;
-        QTest::newRow("Return on Игра 2 shows its rules") << Presses{Key(kGameButton2, Qt::Key_Return)} << "rules 2" << kIdle;
-        QTest::newRow("a click on Игра 2 shows its rules") << Presses{Click(kGameButton2)} << "rules 2" << kIdle;
-        QTest::newRow("Игра 2 abandons a Game 1")
-            << Presses{Click(kGameButton1), Click(kGameButton1), Click(kGameButton2)} << "rules 2" << kIdle;
-        QTest::newRow("Игра 1 leaves the rules of Game 2")
-            << Presses{Click(kGameButton2), Key(kGameButton1, Qt::Key_Space)} << "rules 1" << kIdle;
-
-        QTest::newRow("a click on the page at start-up does nothing") << Presses{PageClick()} << "start" << kIdle;
-        QTest::newRow("a click on the page starts Game 1 from its rules")
-            << Presses{Click(kGameButton1), PageClick()} << "game 1" << kGame1FromButton;
-        QTest::newRow("so does a right click")
-            << Presses{Click(kGameButton1), PageClick(Qt::RightButton)} << "game 1" << kGame1FromButton;
-        QTest::newRow("and a double-click")
-            << Presses{Click(kGameButton1), PageDoubleClick()} << "game 1" << kGame1FromButton;
+        QTest::newRow("a click on the page") << Presses{Click(kGameButton1), PageClick()} << Events{press1, kPageClick};
+        QTest::newRow("a right click on the page")
+            << Presses{Click(kGameButton1), PageClick(Qt::RightButton)} << Events{press1, kPageClick};
+        QTest::newRow("a double-click on the page")
+            << Presses{Click(kGameButton2), PageDoubleClick()} << Events{press2, kPageClick};
     }
-    void pressesLeadToScreens()
+    void pressesAreTheirEvents()
     {
         QFETCH(Presses, presses);
-        QFETCH(QString, screen);
-        QFETCH(QString, buttons);
+        QFETCH(Events, events);
         QSignalSpy game1Clicks(fixture_.button(kGameButton1), &QPushButton::clicked);
         QSignalSpy game2Clicks(fixture_.button(kGameButton2), &QPushButton::clicked);
+        ScriptedGame twin(ClockTime{12, 34});
+        for (const QString& secret : kSecrets) {
+            twin.random.push(SecretDraws(secret.toStdU16String()));
+        }
 
         fixture_.deliver(presses);
+        for (const Event& e : events) {
+            Raise(twin.game, e);
+        }
 
-        QCOMPARE(ScreenOf(fixture_.state()), screen);
-        QCOMPARE(fixture_.enabledPattern(), buttons);
+        const StateRecord& s = fixture_.state();
+        QCOMPARE(ScreenOf(s), ScreenOf(twin.state));
+        QCOMPARE(fixture_.enabledPattern(), QString::fromStdString(EnabledButtons(twin.window)));
+        QCOMPARE(s.moveCount, twin.state.moveCount);
+        QCOMPARE(QString::fromStdU16String(s.secret), QString::fromStdU16String(twin.state.secret));
+        QCOMPARE(fixture_.drawsLeft(), twin.random.remaining());
         QCOMPARE(game1Clicks.count(), 0);
         QCOMPARE(game2Clicks.count(), 0);
     }
@@ -156,7 +174,7 @@ private slots:
         auto* start = fixture_.window().findChild<QPushButton*>(from);
         start->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), start);
-        const QString screen = ScreenOf(fixture_.state());
+        const Screen screen = ScreenOf(fixture_.state());
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
 
@@ -222,7 +240,7 @@ private slots:
 
         fixture_.deliver(Click(button));
 
-        QCOMPARE(ScreenOf(fixture_.state()), QStringLiteral("rules 1"));
+        QCOMPARE(ScreenOf(fixture_.state()), Screen::Rules1);
         QVERIFY(fixture_.state().pressed.empty());
     }
 

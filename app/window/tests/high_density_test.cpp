@@ -69,14 +69,7 @@ private slots:
         const QImage page = fixture_.picture();
         QCOMPARE(page.size(), QSize(920, 972));
 
-        const QRect expected = ExpectedInk(text, x, y, 2);
-        const QRect ink = InkBox(page, expected.adjusted(-8, -8, 8, 8), Face());
-        const auto near = [](int a, int b) { return qAbs(a - b) <= 2; };
-        QVERIFY2(near(ink.left(), expected.left()) && near(ink.top(), expected.top())
-                     && near(ink.right(), expected.right()) && near(ink.bottom(), expected.bottom()),
-                 qPrintable(QStringLiteral("ink %1,%2-%3,%4, expected %5,%6-%7,%8")
-                                .arg(ink.left()).arg(ink.top()).arg(ink.right()).arg(ink.bottom())
-                                .arg(expected.left()).arg(expected.top()).arg(expected.right()).arg(expected.bottom())));
+        QCOMPARE(MisplacedInk(page, text, x, y, Face()), QString());
     }
 
     // An enlarged picture of ratio 1 has shaded edges twice as wide as the

@@ -91,16 +91,10 @@ private slots:
         fixture_.type(typed);
 
         const QImage page = fixture_.picture();
-        const QRect expected = ExpectedInk(text, x, y);
-        const QRect ink = InkBox(page, expected.adjusted(-6, -6, 6, 6), palette().color(QPalette::Button));
+        const QColor face = palette().color(QPalette::Button);
 
-        QVERIFY2(qAbs(ink.left() - expected.left()) <= 1 && qAbs(ink.top() - expected.top()) <= 1
-                     && qAbs(ink.right() - expected.right()) <= 1 && qAbs(ink.bottom() - expected.bottom()) <= 1,
-                 qPrintable(QStringLiteral("ink at %1,%2 %3x%4, expected %5,%6 %7x%8")
-                                .arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())
-                                .arg(expected.x()).arg(expected.y()).arg(expected.width()).arg(expected.height())));
-        QVERIFY(ink.top() >= Pixels(y));  // never above the corner
-        QVERIFY(CountPixels(page, ink, colour) > 0);
+        QCOMPARE(MisplacedInk(page, text, x, y, face), QString());
+        QVERIFY(CountPixels(page, InkBox(page, ExpectedInk(text, x, y), face), colour) > 0);
     }
 
     // Text is painted on its own background: the blank after a row taken

@@ -27,6 +27,7 @@ private slots:
     void cleanup() { fixture_.close(); }
 
     // rowsDrawn is how far the board repaint counted: 0 when it did not run.
+    // The open row "12" stands at (700, 900) twips at the ratio of the screen.
     void newRatioRebuildsTheScreen_data()
     {
         QTest::addColumn<QPoint>("to");
@@ -50,23 +51,9 @@ private slots:
         QTRY_COMPARE(window.screen()->name(), screen);
         QCOMPARE(window.devicePixelRatioF(), ratio);
         QCOMPARE(fixture_.state().loopIndex, rowsDrawn);
-    }
-
-    // The row at (700, 900) twips, in device pixels at ratio 2.
-    void textKeepsItsPlaceAtTwiceTheRatio()
-    {
-        GameWindow& window = fixture_.window();
-        window.move(1200, 100);
-        QTRY_COMPARE(window.devicePixelRatioF(), qreal(2));
-
         const QImage page = fixture_.picture();
-        const QRect expected = ExpectedInk(QStringLiteral("12"), 700, 900, 2);
-        const QRect ink = InkBox(page, expected.adjusted(-8, -8, 8, 8), window.palette().color(QPalette::Button));
-
-        QVERIFY2(qAbs(ink.left() - expected.left()) <= 2 && qAbs(ink.top() - expected.top()) <= 2,
-                 qPrintable(QStringLiteral("ink at %1,%2, expected %3,%4")
-                                .arg(ink.x()).arg(ink.y()).arg(expected.x()).arg(expected.y())));
-        QVERIFY(ink.top() >= 2 * 60);  // never above the corner
+        QCOMPARE(page.devicePixelRatio(), ratio);
+        QCOMPARE(MisplacedInk(page, QStringLiteral("12"), 700, 900, window.palette().color(QPalette::Button)), QString());
     }
 
 private:

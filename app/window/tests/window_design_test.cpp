@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/rules_screens.h"
+#include "app/shell/rules_screens.h"
 #include "app/window/tests/window_fixture.h"
 #include "app/window/window_fonts.h"
 
@@ -167,7 +167,7 @@ private slots:
     {
         QTRY_COMPARE(QApplication::focusWidget(), fixture_.button(Button::Command1));
         QCOMPARE(fixture_.enabledPattern(), QStringLiteral("1000000010"));
-        QCOMPARE(ScreenOf(fixture_.state()), QStringLiteral("start"));
+        QCOMPARE(ScreenOf(fixture_.state()), Screen::Start);
         const QRect belowTheButtons(0, 45, 460, 441);
         const QColor face = fixture_.window().palette().color(QPalette::Button);
         QCOMPARE(InkBox(fixture_.picture(), belowTheButtons, face), QRect());

@@ -1,7 +1,5 @@
 #include "app/window/tests/window_fixture.h"
 
-#include <algorithm>
-
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QTest>
@@ -42,18 +40,9 @@ Press PageDoubleClick()
     return {Press::Kind::PageDoubleClick, Button::Command1, Qt::LeftButton, Qt::Key_unknown};
 }
 
-QString ScreenOf(const StateRecord& state)
+char* toString(Screen screen)
 {
-    if (state.gameMode == kGame2Rules && state.moveCount == 0) {
-        return QStringLiteral("rules 2");
-    }
-    if (state.gameMode != kGame1) {
-        return QStringLiteral("other");
-    }
-    if (state.screenCode == u"E") {
-        return QStringLiteral("rules 1");
-    }
-    return state.secret.empty() ? QStringLiteral("start") : QStringLiteral("game 1");
+    return qstrdup(NameOf(screen));
 }
 
 QRect InkBox(const QImage& image, const QRect& region, QColor background)
@@ -91,6 +80,23 @@ QRect ExpectedInk(const QString& text, int x, int y, qreal ratio)
             QPoint(qRound(logical.right() * ratio), qRound(logical.bottom() * ratio))};
 }
 
+QString MisplacedInk(const QImage& page, const QString& text, int x, int y, QColor background)
+{
+    const qreal ratio = page.devicePixelRatio();
+    const int tolerance = qRound(ratio);
+    const QRect expected = ExpectedInk(text, x, y, ratio);
+    const int margin = 4 * tolerance;
+    const QRect ink = InkBox(page, expected.adjusted(-margin, -margin, margin, margin), background);
+    const auto near = [tolerance](int a, int b) { return qAbs(a - b) <= tolerance; };
+    if (near(ink.left(), expected.left()) && near(ink.top(), expected.top()) && near(ink.right(), expected.right())
+        && near(ink.bottom(), expected.bottom()) && ink.top() >= qRound(y / 15.0 * ratio)) {
+        return {};
+    }
+    return QStringLiteral("ink of \"%1\" at %2,%3-%4,%5, expected %6,%7-%8,%9")
+        .arg(text).arg(ink.left()).arg(ink.top()).arg(ink.right()).arg(ink.bottom())
+        .arg(expected.left()).arg(expected.top()).arg(expected.right()).arg(expected.bottom());
+}
+
 bool WindowFixture::open()
 {
     random_ = std::make_unique<ScriptedRandom>();
@@ -124,13 +130,7 @@ QPushButton* WindowFixture::buttonCaptioned(QChar caption) const
 
 void WindowFixture::scriptSecret(const QString& digits)
 {
-    // The first value chooses the draw: above one half, four different digits.
-    const bool distinct = std::all_of(digits.begin(), digits.end(), [&digits](QChar d) { return digits.count(d) == 1; });
-    std::vector<double> values{distinct ? 0.9 : 0.1};
-    for (const QChar d : digits) {
-        values.push_back(DigitValue(d.digitValue()));
-    }
-    random_->push(values);
+    random_->push(SecretDraws(digits.toStdU16String()));
 }
 
 void WindowFixture::startGame1(const QString& secret)

@@ -13,7 +13,8 @@
 #include "app/buttons.h"
 #include "app/state_record.h"
 #include "app/window/game_window.h"
-#include "tests/fakes.h"
+#include "tests/support/fakes.h"
+#include "tests/support/screens.h"
 
 class QPushButton;
 
@@ -35,9 +36,8 @@ Press Key(Button button, Qt::Key key);
 Press PageClick(Qt::MouseButton mouse = Qt::LeftButton);
 Press PageDoubleClick();
 
-// Which screen the state record says is shown: "start", "rules 1", "game 1",
-// "rules 2" or "other".
-QString ScreenOf(const StateRecord& state);
+// How QCOMPARE prints a screen.
+char* toString(Screen screen);
 
 // The rectangle around the pixels of region whose colour is not background;
 // empty when there are none.
@@ -48,6 +48,12 @@ int CountPixels(const QImage& image, const QRect& region, QColor colour);
 // corner at (x, y) twips, belongs in a picture of the given pixel ratio: the
 // glyphs' own box below a baseline one ascent down.
 QRect ExpectedInk(const QString& text, int x, int y, qreal ratio = 1);
+
+// What is wrong with the ink of that text in the page, a picture on the
+// background colour at its own pixel ratio: empty when each side of its box
+// is within one pixel a unit of ratio of ExpectedInk and no ink stands
+// above (x, y).
+QString MisplacedInk(const QImage& page, const QString& text, int x, int y, QColor background);
 
 class WindowFixture {
 public:
@@ -63,6 +69,8 @@ public:
 
     // The next Game 1 draws this secret ("1234"; "1123" draws digit by digit).
     void scriptSecret(const QString& digits);
+    // The scripted draws not yet taken.
+    [[nodiscard]] std::size_t drawsLeft() const { return random_->remaining(); }
     // "Игра 1" twice: the rules, then a new Game 1 with this secret.
     void startGame1(const QString& secret);
     // Clicks the digit buttons and "<" of the captions, in order: "123<4".

@@ -1,12 +1,13 @@
-#include "app/routing.h"
+#include "app/shell/routing.h"
 
 #include <array>
 
-#include "app/rules_screens.h"
+#include "app/shell/rules_screens.h"
 #include "game1/board1.h"
 #include "game1/guess_entry.h"
 #include "game1/secret.h"
 #include "game2/board2.h"
+#include "game2/start_and_answers.h"
 
 namespace quorlendix {
 
@@ -53,7 +54,7 @@ bool ShowRules1IfDue(Game& game)
 // Where the Click of a digit button leads, on Game 1's side and on Game 2's.
 enum class Target { Nothing, EnterDigit, TakeAnswer, CodeFound };
 
-struct DigitButton {
+struct DigitRoute {
     Button button;
     TextView stores;  // into pressed, before anything else
     Target inGame1;
@@ -63,19 +64,19 @@ struct DigitButton {
 // The button patterns keep "0" off throughout a Game 1, and "5", "6" and "<"
 // throughout a Game 2.
 constexpr std::array kDigitButtons{
-    DigitButton{Button::Command2, u"0", Target::Nothing, Target::TakeAnswer},
-    DigitButton{Button::Command3, u"1", Target::EnterDigit, Target::TakeAnswer},
-    DigitButton{Button::Command4, u"2", Target::EnterDigit, Target::TakeAnswer},
-    DigitButton{Button::Command5, u"3", Target::EnterDigit, Target::TakeAnswer},
-    DigitButton{Button::Command6, u"4", Target::EnterDigit, Target::CodeFound},
-    DigitButton{Button::Command7, u"5", Target::EnterDigit, Target::EnterDigit},
-    DigitButton{Button::Command8, u"6", Target::EnterDigit, Target::EnterDigit},
-    DigitButton{Button::Command10, u"0", Target::EnterDigit, Target::EnterDigit},  // "<"
+    DigitRoute{Button::Command2, u"0", Target::Nothing, Target::TakeAnswer},
+    DigitRoute{Button::Command3, u"1", Target::EnterDigit, Target::TakeAnswer},
+    DigitRoute{Button::Command4, u"2", Target::EnterDigit, Target::TakeAnswer},
+    DigitRoute{Button::Command5, u"3", Target::EnterDigit, Target::TakeAnswer},
+    DigitRoute{Button::Command6, u"4", Target::EnterDigit, Target::CodeFound},
+    DigitRoute{Button::Command7, u"5", Target::EnterDigit, Target::EnterDigit},
+    DigitRoute{Button::Command8, u"6", Target::EnterDigit, Target::EnterDigit},
+    DigitRoute{Button::Command10, u"0", Target::EnterDigit, Target::EnterDigit},  // "<"
 };
 
-const DigitButton* FindDigitButton(Button button)
+const DigitRoute* FindDigitButton(Button button)
 {
-    for (const DigitButton& entry : kDigitButtons) {
+    for (const DigitRoute& entry : kDigitButtons) {
         if (entry.button == button) {
             return &entry;
         }
@@ -189,7 +190,7 @@ void OnWindowMouseDown(Game& game)
 
 void OnClick(Game& game, Button button)
 {
-    const DigitButton* entry = FindDigitButton(button);
+    const DigitRoute* entry = FindDigitButton(button);
     if (entry == nullptr) {
         return;  // the game buttons answer their key and mouse presses, not Click
     }

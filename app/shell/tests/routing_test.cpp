@@ -1,79 +1,60 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <map>
+#include <array>
+#include <ostream>
+#include <string>
 
-#include "app/routing.h"
-#include "app/rules_screens.h"
-#include "tests/fake_game.h"
+#include "app/shell/routing.h"
+#include "app/shell/rules_screens.h"
+#include "tests/support/events.h"
+#include "tests/support/screens.h"
+#include "tests/support/test_game.h"
+#include "tests/support/window_reading.h"
 
 namespace quorlendix {
 namespace {
 
 using testing::EnabledButtons;
+using testing::NameOf;
+using testing::Screen;
+using testing::ScreenOf;
 using testing::TextsOn;
 
-// A loaded game on the real generator, so that every start draws freely.
-struct LoadedGame {
-    LoadedGame() { OnLoad(game); }
-    MersenneRandom random;
-    testing::FixedClock clock{{12, 34}};
-    testing::FixedMetrics metrics;
-    Game game{random, clock, metrics};
+using testing::Session;
+
+// On the real generator, so that every start draws freely.
+constexpr ClockTime kAnyTime{12, 34};
+
+// The presses on the game buttons and the page, each with its name.
+struct NamedEvent {
+    const char* name;
+    testing::Event event;
 };
 
-enum class Screen { Start, Rules1, Board1, Rules2, Board2 };
+constexpr int kKeyA = 65;
+const NamedEvent C1Letter{"Game1Letter", testing::Game1Key(kKeyA)};
+const NamedEvent C1Space{"Game1Space", testing::Game1Key(kKeySpace)};
+const NamedEvent C1Enter{"Game1Enter", testing::Game1Key(kKeyEnter)};
+const NamedEvent C1Mouse{"Game1Mouse", testing::kGame1Mouse};
+const NamedEvent C9Letter{"Game2Letter", testing::Game2Key(kKeyA)};
+const NamedEvent C9Space{"Game2Space", testing::Game2Key(kKeySpace)};
+const NamedEvent C9Enter{"Game2Enter", testing::Game2Key(kKeyEnter)};
+const NamedEvent C9Mouse{"Game2Mouse", testing::kGame2Mouse};
+const NamedEvent Page{"Page", testing::kPageClick};
 
-const char* NameOf(Screen s)
+void Raise(Game& game, const NamedEvent& e)
 {
-    static const std::map<Screen, const char*> names{
-        {Screen::Start, "Start"}, {Screen::Rules1, "Rules1"}, {Screen::Board1, "Board1"}, {Screen::Rules2, "Rules2"},
-        {Screen::Board2, "Board2"}};
-    return names.at(s);
-}
-
-Screen ScreenOf(const StateRecord& s)
-{
-    if (s.gameMode == kGame1) {
-        if (s.screenCode == u"E") {
-            return Screen::Rules1;
-        }
-        return s.secret.empty() ? Screen::Start : Screen::Board1;
-    }
-    if (s.gameMode == kGame2InPlay) {
-        EXPECT_GE(s.moveCount, 1);
-        return Screen::Board2;
-    }
-    EXPECT_EQ(s.moveCount, 0);
-    return Screen::Rules2;
-}
-
-enum class Event { C1Letter, C1Space, C1Enter, C1Mouse, C9Letter, C9Space, C9Enter, C9Mouse, Page };
-
-void Raise(Game& game, Event e)
-{
-    constexpr int kKeyA = 65;
-    switch (e) {
-    case Event::C1Letter: OnCommand1KeyDown(game, kKeyA); break;
-    case Event::C1Space: OnCommand1KeyDown(game, kKeySpace); break;
-    case Event::C1Enter: OnCommand1KeyDown(game, kKeyEnter); break;
-    case Event::C1Mouse: OnCommand1MouseDown(game); break;
-    case Event::C9Letter: OnCommand9KeyDown(game, kKeyA); break;
-    case Event::C9Space: OnCommand9KeyDown(game, kKeySpace); break;
-    case Event::C9Enter: OnCommand9KeyDown(game, kKeyEnter); break;
-    case Event::C9Mouse: OnCommand9MouseDown(game); break;
-    case Event::Page: OnWindowMouseDown(game); break;
-    }
+    testing::Raise(game, e.event);
 }
 
 void Reach(Game& game, Screen screen)
 {
     switch (screen) {
-    case Screen::Start: break;
-    case Screen::Rules1: Raise(game, Event::C1Mouse); break;
-    case Screen::Board1: Raise(game, Event::C1Mouse); Raise(game, Event::C1Mouse); break;
-    case Screen::Rules2: Raise(game, Event::C9Mouse); break;
-    case Screen::Board2: Raise(game, Event::C9Mouse); Raise(game, Event::C9Mouse); break;
+    case Screen::Rules1: Raise(game, C1Mouse); break;
+    case Screen::Board1: Raise(game, C1Mouse); Raise(game, C1Mouse); break;
+    case Screen::Rules2: Raise(game, C9Mouse); break;
+    case Screen::Board2: Raise(game, C9Mouse); Raise(game, C9Mouse); break;
+    default: break;  // the start needs no event
     }
     ASSERT_EQ(ScreenOf(game.state), screen);
 }
@@ -84,18 +65,15 @@ constexpr const char* kAnswering = "1111110010";  // a Game 2 on its first move:
 
 struct Transition {
     Screen from;
-    Event event;
+    NamedEvent event;
     Screen to;
     const char* buttons;
 };
 
-std::string TransitionName(const ::testing::TestParamInfo<Transition>& info)
+// The name of a row, in the test's name and wherever the row is printed.
+void PrintTo(const Transition& t, std::ostream* out)
 {
-    static const std::map<Event, const char*> events{
-        {Event::C1Letter, "Game1Letter"}, {Event::C1Space, "Game1Space"}, {Event::C1Enter, "Game1Enter"},
-        {Event::C1Mouse, "Game1Mouse"},   {Event::C9Letter, "Game2Letter"}, {Event::C9Space, "Game2Space"},
-        {Event::C9Enter, "Game2Enter"},   {Event::C9Mouse, "Game2Mouse"},   {Event::Page, "Page"}};
-    return std::string(NameOf(info.param.from)) + "_" + events.at(info.param.event);
+    *out << NameOf(t.from) << "_" << t.event.name;
 }
 
 class ScreenTransitions : public ::testing::TestWithParam<Transition> {};
@@ -103,7 +81,7 @@ class ScreenTransitions : public ::testing::TestWithParam<Transition> {};
 TEST_P(ScreenTransitions, LeadToTheScreenAndButtonsOfTheTable)
 {
     const Transition& t = GetParam();
-    LoadedGame g;
+    Session g(kAnyTime);
     Reach(g.game, t.from);
     Raise(g.game, t.event);
     EXPECT_EQ(ScreenOf(g.game.state), t.to) << NameOf(ScreenOf(g.game.state));
@@ -112,7 +90,6 @@ TEST_P(ScreenTransitions, LeadToTheScreenAndButtonsOfTheTable)
 }
 
 using enum Screen;
-using enum Event;
 
 INSTANTIATE_TEST_SUITE_P(
     Routing, ScreenTransitions,
@@ -152,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
         Transition{Board2, C9Enter, Rules2, kIdle},
         Transition{Board2, C9Mouse, Rules2, kIdle},
         Transition{Board2, Page, Board2, kAnswering}),
-    TransitionName);
+    ::testing::PrintToStringParamName());
 
 // The lines of a rules screen as printed: each at the left edge of the next
 // line, in dark purple; the empty ones leave a blank line.
@@ -171,8 +148,8 @@ void ExpectRulesShown(const WindowModel& window, const RulesText& rules, int lin
 
 TEST(RulesScreens, PrintTheirLinesFromTheTopLeftCorner)
 {
-    LoadedGame g;
-    const int lineHeight = g.metrics.lineHeight(WindowModel::kWindowFontSize);
+    Session g(kAnyTime);
+    const int lineHeight = testing::SharedMetrics().lineHeight(WindowModel::kWindowFontSize);
     Raise(g.game, C1Mouse);
     ExpectRulesShown(g.game.window, kRules1, lineHeight);
     EXPECT_EQ(TextsOn(g.game.window)[0].text, u"  Игра ''Тарвиклон 1''.");
@@ -187,7 +164,7 @@ TEST(RulesScreens, PrintTheirLinesFromTheTopLeftCorner)
 TEST(Repaint, RedrawsEveryScreenWithoutChangingIt)
 {
     for (const Screen screen : {Start, Rules1, Board1, Rules2, Board2}) {
-        LoadedGame g;
+        Session g(kAnyTime);
         Reach(g.game, screen);
         const auto before = g.game.window.items();
         const std::string buttons = EnabledButtons(g.game.window);
@@ -203,7 +180,7 @@ TEST(Repaint, RedrawsEveryScreenWithoutChangingIt)
 
 TEST(Repaint, OfTheRules1SetsTheIdleButtonsAgainButOfTheRules2LeavesThem)
 {
-    LoadedGame g;
+    Session g(kAnyTime);
     Reach(g.game, Rules1);
     g.game.window.setEnabled(Button::Command5, true);
     OnPaint(g.game);
@@ -217,7 +194,7 @@ TEST(Repaint, OfTheRules1SetsTheIdleButtonsAgainButOfTheRules2LeavesThem)
 
 TEST(Load, LeavesOnlyTheGameButtonsUsableAndDrawsNothing)
 {
-    LoadedGame g;
+    Session g(kAnyTime);
     EXPECT_EQ(EnabledButtons(g.game.window), kIdle);
     OnPaint(g.game);
     EXPECT_TRUE(g.game.window.items().empty());

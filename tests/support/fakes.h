@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/clock.h"
-#include "app/game.h"
 #include "app/random_draws.h"
+#include "app/fixed_text.h"
 #include "app/window_model.h"
 
 namespace quorlendix::testing {
@@ -52,6 +52,10 @@ private:
 constexpr double DigitValue(int d) { return (d - 1 + 0.5) / 6.0; }
 constexpr double PlaceValue(int p) { return (p - 1 + 0.5) / 4.0; }
 
+// The draws that make a new Game 1 secret of these digits: the mode (above
+// one half for four different digits), then each digit.
+std::vector<double> SecretDraws(TextView digits);
+
 class FixedClock final : public Clock {
 public:
     explicit FixedClock(ClockTime time = {}) : time_(time) {}
@@ -67,5 +71,9 @@ class FixedMetrics final : public TextMetrics {
 public:
     [[nodiscard]] int lineHeight(double fontSize) const override { return static_cast<int>(fontSize * 24); }
 };
+
+// One for every game of the tests, so that a copied window measures like its
+// original.
+const FixedMetrics& SharedMetrics();
 
 }  // namespace quorlendix::testing

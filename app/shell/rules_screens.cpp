@@ -1,4 +1,4 @@
-#include "app/rules_screens.h"
+#include "app/shell/rules_screens.h"
 
 namespace quorlendix {
 

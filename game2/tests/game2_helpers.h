@@ -1,63 +1,51 @@
 #pragma once
-// What the Game 2 tests share: a game on scripted draws, the player's side
-// of the table (game2_player.h), presses that must find their button
-// enabled, and the solvers' tables played through.
+// What the Game 2 tests share beyond the test-support library: presses that
+// must find their button enabled, a solver started on digits the test lays,
+// and a solver's table played through.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
-#include <span>
 #include <string>
 #include <vector>
 
-#include "app/routing.h"
-#include "game1/board1.h"
-#include "game1/secret.h"
+#include "app/shell/routing.h"
 #include "game2/board2.h"
 #include "game2/codes.h"
-#include "game2/decision_table.h"
-#include "game2/placement.h"
-#include "game2/tests/game2_player.h"
-#include "tests/fake_game.h"
+#include "game2/moves.h"
+#include "game2/probes.h"
+#include "game2/solvers.h"
+#include "game2/start_and_answers.h"
+#include "tests/support/game2_player.h"
+#include "tests/support/test_game.h"
+#include "tests/support/texts.h"
+#include "tests/support/window_reading.h"
 
 namespace quorlendix::testing {
-
-// A Game 2 whose every draw the test hands over.
-struct ScriptedGame {
-    ScriptedRandom random;
-    FixedClock clock;
-    FixedMetrics metrics;
-    Game game{random, clock, metrics};
-};
 
 // The player presses an answer button, as a click on the window does; a
 // press on a disabled button is a fault of the game.
 inline void Press(Game& game, char16_t caption)
 {
-    ASSERT_TRUE(game.window.isEnabled(AnswerButton(caption)))
+    ASSERT_TRUE(game.window.isEnabled(DigitButton(caption)))
         << "answer " << Ascii(Text(1, caption)) << " is disabled on move " << game.state.moveCount;
-    OnClick(game, AnswerButton(caption));
+    OnClick(game, DigitButton(caption));
 }
 
 // A Game 2 whose probing has just ended with the digits laid out as laid,
 // the solver's first guess on move firstMove. The counts and the pair digit
-// are what the probing and the laying would have left for these digits.
+// are what the probing and the laying would have left for these digits;
+// which digit each count belongs to does not matter to the solvers.
 inline void StartSolverOn(ScriptedGame& table, TextView laid, int firstMove)
 {
     table.random.push({0.5, DigitValue(1)});  // the reseed and the first probe
-    OnLoad(table.game);
     StartThroughButtons(table.game);
 
     auto& s = table.game.state;
-    const std::array<Integer StateRecord::*, 6> countOfDigit{
-        &StateRecord::probeHits1, &StateRecord::probeHits2, &StateRecord::probeHits3,
-        &StateRecord::probeHits6, &StateRecord::probeHits4, &StateRecord::probeHits5,
-    };
     s.pairDigit = u"5";
     for (int d = 1; d <= 6; ++d) {
         const auto copies = static_cast<Integer>(std::ranges::count(laid, DigitChar(d)));
-        s.*countOfDigit[static_cast<std::size_t>(d - 1)] = copies;
+        s.*kLayingOrder[static_cast<std::size_t>(d - 1)].hits = copies;
         if (copies == 2) {
             s.pairDigit = Text(1, DigitChar(d));
         }
@@ -66,7 +54,7 @@ inline void StartSolverOn(ScriptedGame& table, TextView laid, int firstMove)
         s.cells.put(cell, Text(1, laid[static_cast<std::size_t>(cell - 1)]));
     }
     s.moveCount = static_cast<Integer>(firstMove);
-    s.solverState = 1;
+    s.solverState = solver_state::kProbingEnded;
     ChooseSolver(table.game);
     DrawBoard2(table.game);  // as the answer that ended the probing does
 }
@@ -134,26 +122,6 @@ inline void ExpectHonestPlay(TextView laid, int firstMove, const HonestCase& c, 
     }
     EXPECT_EQ(play.guesses, expected);
     EXPECT_LE(table.game.state.moveCount, lastMove);
-}
-
-// The answer buttons left enabled after each trail of answers, given to a
-// solver that started on the digits laid.
-struct TrailButtons {
-    TextView trail;
-    TextView enabled;
-};
-
-inline void ExpectButtonsAfterTrails(TextView laid, int firstMove, std::span<const TrailButtons> cases)
-{
-    for (const TrailButtons& c : cases) {
-        SCOPED_TRACE(Ascii(c.trail));
-        ScriptedGame table;
-        StartSolverOn(table, laid, firstMove);
-        for (const char16_t answer : c.trail) {
-            Press(table.game, answer);
-        }
-        EXPECT_EQ(EnabledAnswers(table.game.window), c.enabled);
-    }
 }
 
 }  // namespace quorlendix::testing

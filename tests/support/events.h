@@ -1,0 +1,37 @@
+#pragma once
+// The events the window raises, as the routing takes them, for tests that
+// raise them by the list.
+
+#include <string>
+
+#include "app/buttons.h"
+#include "app/game.h"
+
+namespace quorlendix::testing {
+
+enum class EventKind { Click, Game1Key, Game1Mouse, Game2Key, Game2Mouse, Page, Paint, EraseAndPaint };
+
+struct Event {
+    EventKind kind = EventKind::Paint;
+    Button button = Button::Command1;  // of a Click
+    int key = 0;                       // of a key press
+};
+
+Event ClickOn(Button button);
+Event Game1Key(int key);
+Event Game2Key(int key);
+inline constexpr Event kGame1Mouse{EventKind::Game1Mouse};
+inline constexpr Event kGame2Mouse{EventKind::Game2Mouse};
+inline constexpr Event kPageClick{EventKind::Page};
+
+// "click Command5", "key 32 on Command9", "paint"...
+std::string Describe(const Event& e);
+
+// Whether the window could raise e now: a button raises events only while
+// it is enabled (the game buttons are never disabled).
+bool CanRaise(const Game& game, const Event& e);
+
+// Calls the handler of the routing that the window calls for e.
+void Raise(Game& game, const Event& e);
+
+}  // namespace quorlendix::testing
