@@ -5,8 +5,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QWindow>
 
+#include "app/session/screen_fit.h"
 #include "app/shell/routing.h"
 #include "app/window/game_button_filter.h"
 #include "app/window/input_events.h"
@@ -75,6 +77,11 @@ QRect PixelRect(int left, int top, int width, int height)
     return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
 }
 
+ScreenBox BoxOf(const QRect& rect)
+{
+    return {rect.left(), rect.top(), rect.width(), rect.height()};
+}
+
 }  // namespace
 
 // Every event ends the same way: the buttons show the states the game set,
@@ -100,11 +107,24 @@ GameWindow::GameWindow(RandomSource& random, Clock& clock)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setGeometry(PixelRect(kLeft, kTop, WindowModel::kClientWidth, WindowModel::kClientHeight));
     setFixedSize(size());
+    keepOnScreen();
 
     createButtons();
     watchGameButtons();
     forward(OnLoad);
     buttons_[IndexOf(Button::Command1)]->setFocus();
+}
+
+// The client area keeps its place, and so its design position, unless the
+// whole window, its frame included once the platform has framed it, must
+// move to fit the screen. Before the window is first shown it has no frame;
+// a window manager adds one as it shows the window, and the first exposure
+// fits the whole window again. Later moves are the player's own.
+void GameWindow::keepOnScreen()
+{
+    const QRect whole = frameGeometry();
+    const ScreenPoint corner = FitOnScreen(BoxOf(whole), BoxOf(screen()->availableGeometry()));
+    setGeometry(geometry().translated(corner.x - whole.left(), corner.y - whole.top()));
 }
 
 void GameWindow::redrawScreen()
@@ -189,10 +209,12 @@ void GameWindow::watchGameButtons()
     }
 }
 
-// The game draws its screen again, from the state record, whenever what the
-// platform shows may be gone: when the window is first shown, comes back
-// after being unmapped or minimised, or lands on a screen with another pixel
-// ratio. Plain repaints only paint the model.
+// The game draws its screen again, from the state record, whenever the
+// platform reports that what the window showed is to be shown again: when
+// the window is first shown, uncovered, back after being unmapped or
+// minimised, or on a screen with another pixel ratio. The toolkit's copy of
+// the picture would show the screen as it was drawn, not as a repaint draws
+// it (a lost Game 1's message differs). Plain repaints only paint the model.
 void GameWindow::watchPlatformWindow()
 {
     QWindow* window = windowHandle();
@@ -211,9 +233,11 @@ void GameWindow::exposureChanged(bool exposed)
         return;
     }
     setButtonFonts();
-    if (!pictureOnScreen_ || pictureRatio_ != devicePixelRatioF()) {
-        redrawScreen();
+    if (!framedOnScreen_) {
+        framedOnScreen_ = true;
+        keepOnScreen();
     }
+    redrawScreen();
     pictureOnScreen_ = true;
 }
 

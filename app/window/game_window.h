@@ -41,6 +41,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void keepOnScreen();
     void createButtons();
     void watchGameButtons();
     void watchPlatformWindow();
@@ -63,6 +64,7 @@ private:
     QPointer<QWindow> watchedWindow_;  // the platform window, made anew if the toolkit recreates it
     bool buttonFontsSet_ = false;
     bool pictureOnScreen_ = false;  // false until first shown, and while hidden or unmapped
+    bool framedOnScreen_ = false;   // fitted to the screen with its frame, at its first exposure
     qreal pictureRatio_ = 0;        // the device-pixel ratio the picture was drawn for
 };
 

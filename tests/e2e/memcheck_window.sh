@@ -21,8 +21,6 @@ game_pid=$!
 await_window
 await_first_paint
 
-row_y() { px $(( $1 * 540 + 400 )); }
-
 # Game 1: the rules, a row typed with a correction, and a second row.
 press game1
 await "the rules of Game 1 do not show" 0 88 460 22 "$purple"
@@ -35,18 +33,7 @@ if [ "$(count "$(px 700)" "$(px 900)" 44 22 "$red")" -eq 0 ]; then  # not the se
 fi
 pass "Game 1 played"
 
-# Game 2: counts 1, 1, 1, 0, 0 send the code to the four-different-digits
-# solver, whose answers 0, 0, 0 leave only "4".
-press game2
-press game2
-await "no first probe" "$(px 1900)" "$(row_y 1)" 100 37 "$text"
-answers=(1 1 1 0 0 0 0 0)
-for (( move = 1; move <= ${#answers[@]}; move++ )); do
-  press "${answers[move - 1]}"
-  await "no guess on move $(( move + 1 ))" "$(px 1900)" "$(row_y $(( move + 1 )))" 100 37 "$text"
-done
-press 4
-await "no green message" "$(px 1900)" "$(px 6850)" 300 22 "$green"
+play_game2_to_found_code
 pass "Game 2 played to the found code"
 
 "$closer" "$window"

@@ -17,26 +17,13 @@ done
 source "$(dirname "$0")/x_session.sh"
 
 # ---- the installed game, started as its launcher starts it ----
-prefix=$work/prefix
-cmake --install "$build" --prefix "$prefix" >/dev/null
-exec_line=$(sed -n 's/^Exec=//p' "$prefix/share/applications/$app_id.desktop")
+install_game "$build" "$app_id"
 PATH="$prefix/bin:$PATH" $exec_line &
 game_pid=$!
 await_window
 pass "the window titled Quorlendix maps"
 
-# ---- the window as a window manager sees it ----
-info=$(xwininfo -id "$window")
-size="$(sed -n 's/.*Width: *//p' <<<"$info")x$(sed -n 's/.*Height: *//p' <<<"$info")"
-[ "$size" = "460x486" ] || fail "client area $size"
-hints=$(xprop -id "$window" WM_NORMAL_HINTS)
-grep -q "minimum size: 460 by 486" <<<"$hints" && grep -q "maximum size: 460 by 486" <<<"$hints" \
-  || fail "size hints do not fix the size: $hints"
-# Motif hints: flags, functions, decorations; minimise is 8 and maximise 16
-# among the functions, 32 and 64 among the decorations.
-read -r _ functions decorations _ < <(xprop -id "$window" _MOTIF_WM_HINTS | sed 's/.*= //; s/,/ /g')
-(( (functions & 0x18) == 0 && (decorations & 0x60) == 0 )) || fail "a minimise or maximise button is offered"
-pass "460 x 486 client pixels, fixed by the size hints, no minimise or maximise button"
+check_window_hints
 
 await_first_paint
 page_area=$(( 460 * 441 ))
@@ -64,7 +51,6 @@ await "the fourth digit does not show" $(( $(px 700) + 33 )) "$(px 900)" 11 22 "
 pass "a Game 1 starts, typed digits and the scored row stand at the first row"
 
 # ---- whole Games 2 through the real buttons, with honest answers ----
-row_y() { px $(( $1 * 540 + 400 )); }
 # The game's clock, as it reads it: minute plus second.
 clock_sum() { local m s; read -r m s < <(date '+%-M %-S'); echo $(( m + s )); }
 # Starts a Game 2 from its rules and sets $sum to the minute plus second the

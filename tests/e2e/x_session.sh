@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # What the end-to-end scripts share: an X server of their own, the game's
 # window found on it, and the player's two ways in and out: presses of the
-# buttons, and screenshots read pixel by pixel. Sourced, not run.
+# buttons, and screenshots read pixel by pixel. Sourced, not run; with
+# x_server=none it starts no X server, for a script that brings its own
+# display or none.
 
 work=$(mktemp -d)
 xvfb_pid="" game_pid=""
@@ -50,7 +52,16 @@ start_x_server() {
 # A runtime directory of our own, as a desktop session gives every program.
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-start_x_server
+[ "${x_server:-xvfb}" = none ] || start_x_server
+
+# The game installed into a scratch prefix, and the command line its
+# launcher starts it with: $prefix and $exec_line.
+install_game() {
+  local build=$1 app_id=$2
+  prefix=$work/prefix
+  cmake --install "$build" --prefix "$prefix" >/dev/null
+  exec_line=$(sed -n 's/^Exec=//p' "$prefix/share/applications/$app_id.desktop")
+}
 
 # The game's window, once mapped, and where its client area stands.
 await_window() {
@@ -64,6 +75,23 @@ await_window() {
   info=$(xwininfo -id "$window")
   left=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
   top=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+}
+
+# The window as a window manager sees it: its client size, fixed by the
+# size hints, and no minimise or maximise button.
+check_window_hints() {
+  local info size hints functions decorations
+  info=$(xwininfo -id "$window")
+  size="$(sed -n 's/.*Width: *//p' <<<"$info")x$(sed -n 's/.*Height: *//p' <<<"$info")"
+  [ "$size" = "460x486" ] || fail "client area $size"
+  hints=$(xprop -id "$window" WM_NORMAL_HINTS)
+  grep -q "minimum size: 460 by 486" <<<"$hints" && grep -q "maximum size: 460 by 486" <<<"$hints" \
+    || fail "size hints do not fix the size: $hints"
+  # Motif hints: flags, functions, decorations; minimise is 8 and maximise 16
+  # among the functions, 32 and 64 among the decorations.
+  read -r _ functions decorations _ < <(xprop -id "$window" _MOTIF_WM_HINTS | sed 's/.*= //; s/,/ /g')
+  (( (functions & 0x18) == 0 && (decorations & 0x60) == 0 )) || fail "a minimise or maximise button is offered"
+  pass "460 x 486 client pixels, fixed by the size hints, no minimise or maximise button"
 }
 
 # The game's end after a close request; its exit status in $status.
@@ -82,11 +110,12 @@ await_exit() {
 # Every wait below is for that many tenths of a second, times $patience for
 # a game that runs slowly (under memcheck, say).
 shot() { import -window root -crop "460x486+$left+$top" +repage "$work/shot.png"; }
-# Pixels of an exact colour in a rectangle of the client area: x y w h colour.
-# The colour turns white and all else black (white itself first turns
-# nearly black, so that it cannot pass for the colour).
+# Pixels of an exact colour in a rectangle of the client area, or of another
+# picture: x y w h colour [picture]. The colour turns white and all else
+# black (white itself first turns nearly black, so that it cannot pass for
+# the colour).
 count() {
-  convert "$work/shot.png" -crop "$3x$4+$1+$2" +repage -alpha off -fill '#010101' -opaque white \
+  convert "${6:-$work/shot.png}" -crop "$3x$4+$1+$2" +repage -alpha off -fill '#010101' -opaque white \
     -fill white -opaque "$5" -fill black +opaque white -format '%[fx:int(mean*w*h+0.5)]' info:
 }
 # Waits until a rectangle holds at least one pixel of a colour, or of any
@@ -133,4 +162,22 @@ press() { point_at $(( left + centre_x[$1] )) $(( top + 28 )); xdotool click 1; 
 click_page() { point_at $(( left + 300 )) $(( top + 300 )); xdotool click 1; }
 
 text=\#000000 purple=\#400040 red=\#FF0000 green=\#00FF00 blue=\#0000FF
+
+# ---- whole games ----
+row_y() { px $(( $1 * 540 + 400 )); }  # the row of Game 2's move m
+# A Game 2 from any screen to its green message: counts 1, 1, 1, 0, 0 send
+# the code to the four-different-digits solver, whose answers 0, 0, 0
+# leave only "4".
+play_game2_to_found_code() {
+  local answers=(1 1 1 0 0 0 0 0) move
+  press game2
+  press game2
+  await "no first probe" "$(px 1900)" "$(row_y 1)" 100 37 "$text"
+  for (( move = 1; move <= ${#answers[@]}; move++ )); do
+    press "${answers[move - 1]}"
+    await "no guess on move $(( move + 1 ))" "$(px 1900)" "$(row_y $(( move + 1 )))" 100 37 "$text"
+  done
+  press 4
+  await "no green message" "$(px 1900)" "$(px 6850)" 300 22 "$green"
+}
 
