@@ -99,8 +99,14 @@ EOF
 # written line by line instead, so the test hears each utterance as Orca
 # speaks it. Each line of $speech is stamped with the time.
 speech=$work/orca-debug.txt
+# Orca will not start beside another Orca of its user, and with --replace
+# it kills them all: the player's own screen reader, or the Orca of a test
+# run in another checkout. In process and mount namespaces of its own, with
+# a /proc of its own, it sees no other Orca and none sees it.
+alone='unshare --map-current-user --pid --kill-child --mount-proc'
 start_orca() {
-  script --quiet --flush --return --command "orca --replace --debug-file=/dev/stdout" "$speech" \
+  $alone true || fail "Orca needs a process namespace of its own, and unshare could not make one"
+  script --quiet --flush --return --command "$alone orca --debug-file=/dev/stdout" "$speech" \
     </dev/null >/dev/null 2>&1 &
   orca_pid=$!
   mark=0
