@@ -14,7 +14,6 @@
 namespace quorlendix {
 namespace {
 
-using testing::DigitValue;
 using testing::Session;
 
 std::vector<Text> LinesOf(const PageReading& reading)
@@ -74,10 +73,7 @@ class Game1Reading : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        f.random.push({0.9});  // four different digits
-        for (const int d : {1, 2, 3, 4}) {
-            f.random.push({DigitValue(d)});
-        }
+        f.random.push(testing::SecretDraws(u"1234"));
         OnCommand1MouseDown(f.game);
         OnCommand1MouseDown(f.game);
     }
@@ -85,7 +81,7 @@ protected:
     void Type(std::string_view keys)
     {
         for (const char key : keys) {
-            OnClick(f.game, key == '<' ? Button::Command10 : static_cast<Button>(key - '0' + 1));
+            OnClick(f.game, key == '<' ? Button::Command10 : DigitButton(static_cast<char16_t>(key)));
         }
     }
 
