@@ -9,6 +9,7 @@
 #include "app/shell/rules_screens.h"
 #include "app/shell/screen_reading.h"
 #include "game1/board1.h"
+#include "tests/support/events.h"
 #include "tests/support/test_game.h"
 
 namespace quorlendix {
@@ -80,9 +81,7 @@ protected:
 
     void Type(std::string_view keys)
     {
-        for (const char key : keys) {
-            OnClick(f.game, key == '<' ? Button::Command10 : DigitButton(static_cast<char16_t>(key)));
-        }
+        testing::TypeDigits(f.game, keys);
     }
 
     [[nodiscard]] std::vector<Text> Lines() const { return LinesOf(ReadScreen(f.game)); }
