@@ -63,7 +63,7 @@ struct DigitRoute {
 
 // The button patterns keep "0" off throughout a Game 1, and "5", "6" and "<"
 // throughout a Game 2.
-constexpr std::array kDigitButtons{
+constexpr std::array kDigitRoutes{
     DigitRoute{Button::Command2, u"0", Target::Nothing, Target::TakeAnswer},
     DigitRoute{Button::Command3, u"1", Target::EnterDigit, Target::TakeAnswer},
     DigitRoute{Button::Command4, u"2", Target::EnterDigit, Target::TakeAnswer},
@@ -74,9 +74,9 @@ constexpr std::array kDigitButtons{
     DigitRoute{Button::Command10, u"0", Target::EnterDigit, Target::EnterDigit},  // "<"
 };
 
-const DigitRoute* FindDigitButton(Button button)
+const DigitRoute* FindDigitRoute(Button button)
 {
-    for (const DigitRoute& entry : kDigitButtons) {
+    for (const DigitRoute& entry : kDigitRoutes) {
         if (entry.button == button) {
             return &entry;
         }
@@ -190,12 +190,12 @@ void OnWindowMouseDown(Game& game)
 
 void OnClick(Game& game, Button button)
 {
-    const DigitRoute* entry = FindDigitButton(button);
-    if (entry == nullptr) {
+    const DigitRoute* route = FindDigitRoute(button);
+    if (route == nullptr) {
         return;  // the game buttons answer their key and mouse presses, not Click
     }
-    game.state.pressed = entry->stores;
-    Run(game, game.state.gameMode == kGame1 ? entry->inGame1 : entry->inGame2);
+    game.state.pressed = route->stores;
+    Run(game, game.state.gameMode == kGame1 ? route->inGame1 : route->inGame2);
 }
 
 }  // namespace quorlendix

@@ -5,6 +5,7 @@
 
 #include "game1/board1.h"
 #include "game1/guess_entry.h"
+#include "tests/support/events.h"
 #include "tests/support/test_game.h"
 #include "tests/support/window_reading.h"
 
@@ -33,9 +34,7 @@ protected:
     // Digits as on the buttons; '<' is the backspace.
     void Type(std::string_view keys)
     {
-        for (const char key : keys) {
-            OnClick(f.game, key == '<' ? Button::Command10 : DigitButton(static_cast<char16_t>(key)));
-        }
+        testing::TypeDigits(f.game, keys);
     }
 
     void MissTimes(int misses)

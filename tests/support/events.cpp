@@ -60,4 +60,11 @@ void Raise(Game& game, const Event& e)
     }
 }
 
+void TypeDigits(Game& game, std::string_view keys)
+{
+    for (const char key : keys) {
+        OnClick(game, key == '<' ? Button::Command10 : DigitButton(static_cast<char16_t>(key)));
+    }
+}
+
 }  // namespace quorlendix::testing

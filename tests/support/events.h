@@ -3,6 +3,7 @@
 // raise them by the list.
 
 #include <string>
+#include <string_view>
 
 #include "app/buttons.h"
 #include "app/game.h"
@@ -33,5 +34,9 @@ bool CanRaise(const Game& game, const Event& e);
 
 // Calls the handler of the routing that the window calls for e.
 void Raise(Game& game, const Event& e);
+
+// Clicks the digit buttons of keys in order, '<' being the backspace: a
+// Game 1 row typed as the player types it.
+void TypeDigits(Game& game, std::string_view keys);
 
 }  // namespace quorlendix::testing

@@ -9,12 +9,12 @@
 #include "app/shell/rules_screens.h"
 #include "app/shell/screen_reading.h"
 #include "game1/board1.h"
+#include "tests/support/events.h"
 #include "tests/support/test_game.h"
 
 namespace quorlendix {
 namespace {
 
-using testing::DigitValue;
 using testing::Session;
 
 std::vector<Text> LinesOf(const PageReading& reading)
@@ -74,19 +74,14 @@ class Game1Reading : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        f.random.push({0.9});  // four different digits
-        for (const int d : {1, 2, 3, 4}) {
-            f.random.push({DigitValue(d)});
-        }
+        f.random.push(testing::SecretDraws(u"1234"));
         OnCommand1MouseDown(f.game);
         OnCommand1MouseDown(f.game);
     }
 
     void Type(std::string_view keys)
     {
-        for (const char key : keys) {
-            OnClick(f.game, key == '<' ? Button::Command10 : static_cast<Button>(key - '0' + 1));
-        }
+        testing::TypeDigits(f.game, keys);
     }
 
     [[nodiscard]] std::vector<Text> Lines() const { return LinesOf(ReadScreen(f.game)); }
