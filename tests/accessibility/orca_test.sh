@@ -70,7 +70,7 @@ hear '^Страница пуста\.$' "Orca did not say that the row taken back
 keep
 history=()
 for (( guesses = 1; ; guesses++ )); do
-  guess=$("$python" "$here/player.py" next "${history[@]}")
+  guess=$(player next "${history[@]}")
   type_guess "$guess"
   history+=("$guess:$score")
   [ "$score" = '$$$$' ] && break
@@ -87,7 +87,7 @@ while [ "$score" = '$$$$' ]; do  # until the first guess is not the secret by ch
   press game1; press game1
   type_guess 1122
 done
-wrong=$("$python" "$here/player.py" wrong-digit "1122:$score")
+wrong=$(player wrong-digit "1122:$score")
 mark_speech
 # The first digit of guess 2 is clicked, which gives its button the focus;
 # the other 199 digits of the 50 guesses are Space on it, as fast as X
@@ -107,7 +107,7 @@ hear "^[1-6]{4}$pause\$" "Orca did not speak the computer's first guess"
 keep
 guess=${utterance%.}
 for (( move = 1; ; move++ )); do
-  answer=$("$python" "$here/player.py" places "$code" "$guess")
+  answer=$(player places "$code" "$guess")
   mark_speech
   press "$answer"
   [ "$answer" = 4 ] && break
