@@ -14,6 +14,9 @@ source "$here/../e2e/x_session.sh"
 python=/usr/bin/python3
 read_bus() { "$python" "$here/read_bus.py" "$@"; }
 player() { "$python" "$here/player.py" "$@"; }
+# The lines a screen shows, from the texts it prints: without the blanks at
+# their ends, the empty ones left out.
+shown() { sed 's/ *$//' | grep -v '^$' || true; }
 
 # Orca and the speech server keep their settings, sockets and logs under
 # these, so that runs side by side share nothing.

@@ -9,9 +9,6 @@ set -euo pipefail
 prefix=$1 model_lines=$2 app_id=$3
 source "$(dirname "$0")/a11y_session.sh"
 
-# The lines a screen shows: its printed texts without the blanks at their
-# ends, the empty ones left out.
-shown() { sed 's/ *$//' | grep -v '^$' || true; }
 # Waits until the page's text matches an extended regular expression.
 page_shows() {
   for _ in $(seq 50); do

@@ -19,8 +19,8 @@ hear() {
   cp "$speech" "$kept" && echo "Orca's log: $kept"
   fail "$2"
 }
-# A text as it stands in one utterance: its lines joined by \n.
-as_spoken() { sed 's/ *$//' | grep -v '^$' | sed ':a;N;$!ba;s/\n/\\n/g'; }
+# The lines a screen shows as they stand in one utterance: joined by \n.
+as_spoken() { shown | sed ':a;N;$!ba;s/\n/\\n/g'; }
 # An utterance as a pattern that matches only itself.
 literally() { sed 's/[][\.*^$+?(){}|]/\\&/g'; }
 # Orca ends an utterance whose last character is a letter or a digit with a
