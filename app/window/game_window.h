@@ -11,8 +11,8 @@
 
 #include "app/buttons.h"
 #include "app/game.h"
+#include "app/window/accessibility_updates.h"
 #include "app/window/model_painter.h"
-#include "app/window/page_accessibility.h"
 #include "app/window/qt_text_metrics.h"
 #include "app/window/window_fonts.h"
 
@@ -59,7 +59,7 @@ private:
     TextPictures texts_{fonts_};
     Game game_;
     std::array<QPushButton*, kButtonCount> buttons_{};
-    PageAccessibility accessibility_{game_};
+    AccessibilityUpdates accessibility_{game_};
 
     QPointer<QWindow> watchedWindow_;  // the platform window, made anew if the toolkit recreates it
     bool buttonFontsSet_ = false;
