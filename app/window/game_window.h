@@ -27,6 +27,8 @@ public:
     GameWindow(RandomSource& random, Clock& clock);
 
     [[nodiscard]] const Game& game() const { return game_; }
+    // The fonts the page is painted in.
+    [[nodiscard]] const WindowFonts& fonts() const { return fonts_; }
 
     // What covering and uncovering the window does: the picture is erased and
     // the game draws its current screen again from the state record.
