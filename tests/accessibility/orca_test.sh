@@ -68,14 +68,7 @@ mark_speech
 press back
 hear '^Страница пуста\.$' "Orca did not say that the row taken back left the page empty"
 keep
-history=()
-for (( guesses = 1; ; guesses++ )); do
-  guess=$(player next "${history[@]}")
-  type_guess "$guess"
-  history+=("$guess:$score")
-  [ "$score" = '$$$$' ] && break
-  (( guesses < 10 )) || fail "no win after ten guesses: ${history[*]}"
-done
+win_game1
 [ "$utterance" = "$guesses $guess \$\$\$\$\\nКомбинация угадана." ] \
   || fail "the win is spoken as '$utterance', not its number, its row and the green message"
 pass "Game 1 won by ear on guess $guesses: ${history[*]}"
