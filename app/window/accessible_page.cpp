@@ -99,7 +99,10 @@ QString ToQString(const Text& text)
 
 }  // namespace
 
-AccessiblePage::AccessiblePage(QWidget& window, const Game& game) : AccessiblePart(window), game_(game) {}
+AccessiblePage::AccessiblePage(QWidget& window, const Game& game, const WindowFonts& fonts)
+    : AccessiblePart(window), game_(game), fonts_(fonts)
+{
+}
 
 QString AccessiblePage::pageText() const
 {

@@ -12,7 +12,8 @@ namespace quorlendix {
 
 class AccessiblePage final : public AccessiblePart, public QAccessibleTextInterface {
 public:
-    AccessiblePage(QWidget& window, const Game& game);
+    // fonts are those the page is painted in.
+    AccessiblePage(QWidget& window, const Game& game, const WindowFonts& fonts);
 
     // The page's text as ReadScreen gives it, lines ended by line breaks.
     [[nodiscard]] QString pageText() const;
@@ -58,7 +59,7 @@ private:
     [[nodiscard]] QRect rectOf(const PageReading& reading, int offset) const;
 
     const Game& game_;
-    WindowFonts fonts_;  // for where each character stands
+    const WindowFonts& fonts_;  // for where each character stands
     int caret_ = 0;
 };
 

@@ -9,14 +9,14 @@ namespace {
 QAccessibleInterface* AccessibleWindowFor(const QString& /*className*/, QObject* object)
 {
     auto* window = qobject_cast<GameWindow*>(object);
-    return window != nullptr ? new AccessibleWindow(*window, window->game()) : nullptr;
+    return window != nullptr ? new AccessibleWindow(*window) : nullptr;
 }
 
 }  // namespace
 
-AccessibleWindow::AccessibleWindow(QWidget& window, const Game& game)
+AccessibleWindow::AccessibleWindow(GameWindow& window)
     : QAccessibleWidget(&window, QAccessible::Window),
-      page_(new AccessiblePage(window, game)),
+      page_(new AccessiblePage(window, window.game(), window.fonts())),
       statusLine_(new AccessibleStatusLine(window)),
       pageId_(QAccessible::registerAccessibleInterface(page_)),
       statusLineId_(QAccessible::registerAccessibleInterface(statusLine_))

@@ -9,9 +9,11 @@
 
 namespace quorlendix {
 
+class GameWindow;
+
 class AccessibleWindow final : public QAccessibleWidget {
 public:
-    AccessibleWindow(QWidget& window, const Game& game);
+    explicit AccessibleWindow(GameWindow& window);
     ~AccessibleWindow() override;
     AccessibleWindow(const AccessibleWindow&) = delete;
     AccessibleWindow& operator=(const AccessibleWindow&) = delete;

@@ -91,7 +91,7 @@ void GameWindow::forward(Handler handler)
 {
     handler(game_);
     showButtonStates();
-    accessibility_.pageChanged(*this, buttons_);
+    accessibility_.afterEvent(*this, buttons_);
     update();
 }
 

@@ -11,8 +11,8 @@
 
 #include "app/buttons.h"
 #include "app/game.h"
+#include "app/window/accessibility_updates.h"
 #include "app/window/model_painter.h"
-#include "app/window/page_accessibility.h"
 #include "app/window/qt_text_metrics.h"
 #include "app/window/window_fonts.h"
 
@@ -27,6 +27,8 @@ public:
     GameWindow(RandomSource& random, Clock& clock);
 
     [[nodiscard]] const Game& game() const { return game_; }
+    // The fonts the page is painted in.
+    [[nodiscard]] const WindowFonts& fonts() const { return fonts_; }
 
     // What covering and uncovering the window does: the picture is erased and
     // the game draws its current screen again from the state record.
@@ -59,7 +61,7 @@ private:
     TextPictures texts_{fonts_};
     Game game_;
     std::array<QPushButton*, kButtonCount> buttons_{};
-    PageAccessibility accessibility_{game_};
+    AccessibilityUpdates accessibility_{game_};
 
     QPointer<QWindow> watchedWindow_;  // the platform window, made anew if the toolkit recreates it
     bool buttonFontsSet_ = false;

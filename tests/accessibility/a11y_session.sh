@@ -14,6 +14,23 @@ source "$here/../e2e/x_session.sh"
 python=/usr/bin/python3
 read_bus() { "$python" "$here/read_bus.py" "$@"; }
 player() { "$python" "$here/player.py" "$@"; }
+# The lines a screen shows, from the texts it prints: without the blanks at
+# their ends, the empty ones left out.
+shown() { sed 's/ *$//' | grep -v '^$' || true; }
+# Game 1 played to the win as a player reasons, each guess agreeing with
+# every score so far: the tier's type_guess types a guess and leaves its
+# score in $score. Leaves the winning $guess, its number in $guesses and the
+# guesses with their scores in $history.
+win_game1() {
+  history=()
+  for (( guesses = 1; ; guesses++ )); do
+    guess=$(player next "${history[@]}")
+    type_guess "$guess"
+    history+=("$guess:$score")
+    [ "$score" = '$$$$' ] && break
+    (( guesses < 10 )) || fail "no win after ten guesses: ${history[*]}"
+  done
+}
 
 # Orca and the speech server keep their settings, sockets and logs under
 # these, so that runs side by side share nothing.

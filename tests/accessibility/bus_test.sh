@@ -9,9 +9,6 @@ set -euo pipefail
 prefix=$1 model_lines=$2 app_id=$3
 source "$(dirname "$0")/a11y_session.sh"
 
-# The lines a screen shows: its printed texts without the blanks at their
-# ends, the empty ones left out.
-shown() { sed 's/ *$//' | grep -v '^$' || true; }
 # Waits until the page's text matches an extended regular expression.
 page_shows() {
   for _ in $(seq 50); do
@@ -103,14 +100,7 @@ press 1; press 2; press back
 page_shows '^1$' "a digit taken back is still read"
 press back
 page_shows '^$' "a row erased to nothing is still read"
-history=()
-for (( guesses = 1; ; guesses++ )); do
-  guess=$(player next "${history[@]}")
-  type_guess "$guess"
-  history+=("$guess:$score")
-  [ "$score" = '$$$$' ] && break
-  (( guesses < 10 )) || fail "no win after ten guesses: ${history[*]}"
-done
+win_game1
 page_shows 'Комбинация угадана\.$' "no green message after the win"
 [ "$(sed -n "${guesses}p" <<<"$page")" = "$guesses $guess \$\$\$\$" ] || fail "the winning row reads $(sed -n "${guesses}p" <<<"$page")"
 colour=$(read_bus colour "Комбинация угадана."); [ "$colour" = "0,255,0" ] || fail "the message is not green but $colour"

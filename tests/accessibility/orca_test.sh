@@ -19,8 +19,8 @@ hear() {
   cp "$speech" "$kept" && echo "Orca's log: $kept"
   fail "$2"
 }
-# A text as it stands in one utterance: its lines joined by \n.
-as_spoken() { sed 's/ *$//' | grep -v '^$' | sed ':a;N;$!ba;s/\n/\\n/g'; }
+# The lines a screen shows as they stand in one utterance: joined by \n.
+as_spoken() { shown | sed ':a;N;$!ba;s/\n/\\n/g'; }
 # An utterance as a pattern that matches only itself.
 literally() { sed 's/[][\.*^$+?(){}|]/\\&/g'; }
 # Orca ends an utterance whose last character is a letter or a digit with a
@@ -68,14 +68,7 @@ mark_speech
 press back
 hear '^Страница пуста\.$' "Orca did not say that the row taken back left the page empty"
 keep
-history=()
-for (( guesses = 1; ; guesses++ )); do
-  guess=$("$python" "$here/player.py" next "${history[@]}")
-  type_guess "$guess"
-  history+=("$guess:$score")
-  [ "$score" = '$$$$' ] && break
-  (( guesses < 10 )) || fail "no win after ten guesses: ${history[*]}"
-done
+win_game1
 [ "$utterance" = "$guesses $guess \$\$\$\$\\nКомбинация угадана." ] \
   || fail "the win is spoken as '$utterance', not its number, its row and the green message"
 pass "Game 1 won by ear on guess $guesses: ${history[*]}"
@@ -87,7 +80,7 @@ while [ "$score" = '$$$$' ]; do  # until the first guess is not the secret by ch
   press game1; press game1
   type_guess 1122
 done
-wrong=$("$python" "$here/player.py" wrong-digit "1122:$score")
+wrong=$(player wrong-digit "1122:$score")
 mark_speech
 # The first digit of guess 2 is clicked, which gives its button the focus;
 # the other 199 digits of the 50 guesses are Space on it, as fast as X
@@ -107,7 +100,7 @@ hear "^[1-6]{4}$pause\$" "Orca did not speak the computer's first guess"
 keep
 guess=${utterance%.}
 for (( move = 1; ; move++ )); do
-  answer=$("$python" "$here/player.py" places "$code" "$guess")
+  answer=$(player places "$code" "$guess")
   mark_speech
   press "$answer"
   [ "$answer" = 4 ] && break

@@ -1,4 +1,4 @@
-#include "app/window/page_accessibility.h"
+#include "app/window/accessibility_updates.h"
 
 #include <QAccessible>
 #include <QPushButton>
@@ -9,12 +9,12 @@
 
 namespace quorlendix {
 
-PageAccessibility::PageAccessibility(const Game& game) : game_(game)
+AccessibilityUpdates::AccessibilityUpdates(const Game& game) : game_(game)
 {
     InstallAccessibleWindows();
 }
 
-void PageAccessibility::pageChanged(QWidget& window, const std::array<QPushButton*, kButtonCount>& buttons)
+void AccessibilityUpdates::afterEvent(QWidget& window, const std::array<QPushButton*, kButtonCount>& buttons)
 {
     describe(buttons);
     // Read on every event, listened to or not: the last announcement stays
@@ -38,7 +38,7 @@ void PageAccessibility::pageChanged(QWidget& window, const std::array<QPushButto
     }
 }
 
-void PageAccessibility::describe(const std::array<QPushButton*, kButtonCount>& buttons) const
+void AccessibilityUpdates::describe(const std::array<QPushButton*, kButtonCount>& buttons) const
 {
     const Screen screen = ScreenShown(game_.state);
     for (std::size_t i = 0; i < kButtonCount; ++i) {

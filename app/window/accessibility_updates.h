@@ -14,11 +14,11 @@ class QWidget;
 
 namespace quorlendix {
 
-class PageAccessibility {
+class AccessibilityUpdates {
 public:
-    explicit PageAccessibility(const Game& game);
+    explicit AccessibilityUpdates(const Game& game);
 
-    void pageChanged(QWidget& window, const std::array<QPushButton*, kButtonCount>& buttons);
+    void afterEvent(QWidget& window, const std::array<QPushButton*, kButtonCount>& buttons);
 
 private:
     void describe(const std::array<QPushButton*, kButtonCount>& buttons) const;
