@@ -11,9 +11,7 @@
 set -euo pipefail
 game=$1 frames=$2 x_screen=$3 scale=$4 expected_left=$5 expected_top=$6 manager=$7 play=${8:-}
 
-for tool in Xvfb xdotool xwininfo import convert; do
-  command -v "$tool" >/dev/null || { echo "missing $tool (scripts/install-deps installs it)"; exit 1; }
-done
+tools="Xvfb xdotool xwininfo import convert"
 source "$(dirname "$0")/x_session.sh"
 
 if [ "$manager" = framed ]; then

@@ -3,8 +3,12 @@
 # window found on it, and the player's two ways in and out: presses of the
 # buttons, and screenshots read pixel by pixel. Sourced, not run; with
 # x_server=none it starts no X server, for a script that brings its own
-# display or none.
+# display or none. A script names the programs it needs in $tools; a missing
+# one ends it before anything starts.
 
+for tool in ${tools:-}; do
+  command -v "$tool" >/dev/null || { echo "missing $tool (scripts/install-deps installs it)"; exit 1; }
+done
 work=$(mktemp -d)
 xvfb_pid="" game_pid=""
 # Ends a process and waits for it, so that nothing of a run outlives it.
