@@ -1,5 +1,6 @@
 #include "app/session/platform_choice.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <string_view>

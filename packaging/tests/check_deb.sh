@@ -11,9 +11,7 @@ set -euo pipefail
 build=$1 version=$2 app_id=$3 x_session=$4
 packaging=$(cd "$(dirname "$0")/.." && pwd)
 
-for tool in dpkg-deb dpkg-shlibdeps file lintian Xvfb xdotool xwininfo import convert; do
-  command -v "$tool" >/dev/null || { echo "missing $tool (scripts/install-deps installs it)"; exit 1; }
-done
+tools="dpkg-deb dpkg-shlibdeps file lintian Xvfb xdotool xwininfo import convert"
 source "$x_session"
 
 bash "$packaging/build-deb" "$build"

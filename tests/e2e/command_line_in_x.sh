@@ -8,9 +8,7 @@
 set -euo pipefail
 game=$1
 
-for tool in Xvfb xdotool xwininfo import convert compare; do
-  command -v "$tool" >/dev/null || { echo "missing $tool (scripts/install-deps installs it)"; exit 1; }
-done
+tools="Xvfb xdotool xwininfo import convert compare"
 source "$(dirname "$0")/x_session.sh"
 
 # A style sheet that would make the page unreadable.

@@ -9,9 +9,7 @@
 set -euo pipefail
 game=$1 closer=$2 suppressions=$3
 
-for tool in valgrind Xvfb xdotool xwininfo import convert; do
-  command -v "$tool" >/dev/null || { echo "missing $tool (scripts/install-deps installs it)"; exit 1; }
-done
+tools="valgrind Xvfb xdotool xwininfo import convert"
 source "$(dirname "$0")/x_session.sh"
 patience=20  # memcheck runs the game some twenty times slower
 

@@ -11,9 +11,7 @@
 set -euo pipefail
 build=$1 oracle=$2 closer=$3 app_id=$4
 
-for tool in Xvfb xdotool xwininfo xprop import convert; do
-  command -v "$tool" >/dev/null || { echo "missing $tool (scripts/install-deps installs it)"; exit 1; }
-done
+tools="Xvfb xdotool xwininfo xprop import convert"
 source "$(dirname "$0")/x_session.sh"
 
 # ---- the installed game, started as its launcher starts it ----

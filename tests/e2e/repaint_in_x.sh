@@ -8,9 +8,7 @@
 set -euo pipefail
 game=$1 cover=$2
 
-for tool in Xvfb xdotool xwininfo import convert; do
-  command -v "$tool" >/dev/null || { echo "missing $tool (scripts/install-deps installs it)"; exit 1; }
-done
+tools="Xvfb xdotool xwininfo import convert"
 source "$(dirname "$0")/x_session.sh"
 
 # The top of the blue ink in two character cells of the loss message at

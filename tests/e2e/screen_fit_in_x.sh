@@ -11,9 +11,7 @@
 set -euo pipefail
 game=$1 frames=$2 x_screen=$3 scale=$4 expected_left=$5 expected_top=$6 manager=$7 play=${8:-}
 
-for tool in Xvfb xdotool xwininfo import convert; do
-  command -v "$tool" >/dev/null || { echo "missing $tool (scripts/install-deps installs it)"; exit 1; }
-done
+tools="Xvfb xdotool xwininfo import convert"
 source "$(dirname "$0")/x_session.sh"
 
 if [ "$manager" = framed ]; then
@@ -31,8 +29,7 @@ fi
 QT_SCALE_FACTOR=$scale "$game" &
 game_pid=$!
 await_window
-client_width=$(sed -n 's/.*Width: *//p' <<<"$info")
-client_height=$(sed -n 's/.*Height: *//p' <<<"$info")
+read -r _ _ client_width client_height < <(geometry_of "$window")
 # The whole window, its frame where a window manager framed it, once the
 # client area stands where it should: a framed window may move once its
 # frame is known.
@@ -41,14 +38,8 @@ if [ "$manager" = framed ]; then
   whole=$(xwininfo -children -id "$window" | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p')
 fi
 for _ in $(seq 30); do
-  info=$(xwininfo -id "$whole")
-  x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
-  y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
-  width=$(sed -n 's/.*Width: *//p' <<<"$info")
-  height=$(sed -n 's/.*Height: *//p' <<<"$info")
-  client=$(xwininfo -id "$window")
-  left=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$client")
-  top=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$client")
+  read -r x y width height < <(geometry_of "$whole")
+  read -r left top _ < <(geometry_of "$window")
   [ "$left,$top" = "$expected_left,$expected_top" ] && break
   sleep 0.1
 done

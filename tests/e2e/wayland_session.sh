@@ -10,9 +10,7 @@
 set -euo pipefail
 build=$1 closer=$2 app_id=$3
 
-for tool in weston weston-screenshooter Xwayland xdotool xwininfo xprop import convert; do
-  command -v "$tool" >/dev/null || { echo "missing $tool (scripts/install-deps installs it)"; exit 1; }
-done
+tools="weston weston-screenshooter Xwayland xdotool xwininfo xprop import convert"
 x_server=none
 source "$(dirname "$0")/x_session.sh"
 

@@ -3,8 +3,12 @@
 # window found on it, and the player's two ways in and out: presses of the
 # buttons, and screenshots read pixel by pixel. Sourced, not run; with
 # x_server=none it starts no X server, for a script that brings its own
-# display or none.
+# display or none. A script names the programs it needs in $tools; a missing
+# one ends it before anything starts.
 
+for tool in ${tools:-}; do
+  command -v "$tool" >/dev/null || { echo "missing $tool (scripts/install-deps installs it)"; exit 1; }
+done
 work=$(mktemp -d)
 xvfb_pid="" game_pid=""
 # Ends a process and waits for it, so that nothing of a run outlives it.
@@ -63,6 +67,12 @@ install_game() {
   exec_line=$(sed -n 's/^Exec=//p' "$prefix/share/applications/$app_id.desktop")
 }
 
+# Where a window stands on the screen, its frame not included, and its
+# size: "x y width height".
+geometry_of() {
+  xwininfo -id "$1" | sed -n 's/.*Absolute upper-left [XY]: *//p; s/.*\(Width\|Height\): *//p' | paste -sd ' '
+}
+
 # The game's window, once mapped, and where its client area stands.
 await_window() {
   window=""
@@ -72,18 +82,15 @@ await_window() {
     sleep 0.1
   done
   [ -n "$window" ] || fail "no window titled Quorlendix"
-  info=$(xwininfo -id "$window")
-  left=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
-  top=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+  read -r left top _ < <(geometry_of "$window")
 }
 
 # The window as a window manager sees it: its client size, fixed by the
 # size hints, and no minimise or maximise button.
 check_window_hints() {
-  local info size hints functions decorations
-  info=$(xwininfo -id "$window")
-  size="$(sed -n 's/.*Width: *//p' <<<"$info")x$(sed -n 's/.*Height: *//p' <<<"$info")"
-  [ "$size" = "460x486" ] || fail "client area $size"
+  local width height hints functions decorations
+  read -r _ _ width height < <(geometry_of "$window")
+  [ "$width x $height" = "460 x 486" ] || fail "client area $width x $height"
   hints=$(xprop -id "$window" WM_NORMAL_HINTS)
   grep -q "minimum size: 460 by 486" <<<"$hints" && grep -q "maximum size: 460 by 486" <<<"$hints" \
     || fail "size hints do not fix the size: $hints"
