@@ -3,7 +3,7 @@
 
 BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
-GAME := $(BUILD_DIR)/app/window/quorlendix
+GAME := $(BUILD_DIR)/app/quorlendix
 # ctest runs as many tests at once as the machine has cores; every X tier
 # has a server and a runtime directory of its own.
 JOBS ?= $(shell nproc)

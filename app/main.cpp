@@ -4,8 +4,8 @@
 
 #include <QApplication>
 
-#include "app/clock.h"
-#include "app/random_draws.h"
+#include "app/core/clock.h"
+#include "app/core/random_draws.h"
 #include "app/session/display_probe.h"
 #include "app/session/platform_choice.h"
 #include "app/window/game_window.h"

@@ -3,8 +3,8 @@
 
 #include <QApplication>
 
-#include "app/clock.h"
-#include "app/random_draws.h"
+#include "app/core/clock.h"
+#include "app/core/random_draws.h"
 #include "app/window/game_window.h"
 #include "bench/first_paint.h"
 

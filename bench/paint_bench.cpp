@@ -15,7 +15,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/random_draws.h"
+#include "app/core/random_draws.h"
 #include "app/window/game_window.h"
 #include "bench/positions.h"
 #include "game2/board2.h"

@@ -4,9 +4,9 @@
 // takes all ten moves. Both the logic and the painted window get there by
 // the same presses.
 
-#include "app/buttons.h"
-#include "app/clock.h"
-#include "app/fixed_text.h"
+#include "app/core/buttons.h"
+#include "app/core/clock.h"
+#include "app/core/fixed_text.h"
 
 namespace quorlendix::bench {
 

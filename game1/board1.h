@@ -2,8 +2,8 @@
 // The Game 1 board: 51 rows in three columns of 17, and its end messages
 // (the one of a found code is both boards').
 
-#include "app/end_messages.h"
-#include "app/game.h"
+#include "app/core/end_messages.h"
+#include "app/core/game.h"
 
 namespace quorlendix {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Scoring a Game 1 guess.
 
-#include "app/game.h"
+#include "app/core/game.h"
 
 namespace quorlendix {
 

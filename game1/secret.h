@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/game.h"
+#include "app/core/game.h"
 
 namespace quorlendix {
 

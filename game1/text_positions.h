@@ -3,7 +3,7 @@
 // Game 2 shares: where a character stands in a code, and a code with one
 // place replaced. Both leave their result in the state record.
 
-#include "app/game.h"
+#include "app/core/game.h"
 
 namespace quorlendix {
 

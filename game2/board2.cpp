@@ -1,6 +1,6 @@
 #include "game2/board2.h"
 
-#include "app/end_messages.h"
+#include "app/core/end_messages.h"
 #include "game2/codes.h"
 
 namespace quorlendix {

@@ -2,7 +2,7 @@
 // The Game 2 board: one row of guess and answer for every move, and the two
 // ends a game can come to, which endFlag tells.
 
-#include "app/game.h"
+#include "app/core/game.h"
 
 namespace quorlendix {
 

@@ -2,7 +2,7 @@
 // The texts Game 2 plays with: codes of four digit characters, answers of one
 // digit, and the marker codes that stand where nothing is known yet.
 
-#include "app/fixed_text.h"
+#include "app/core/fixed_text.h"
 
 namespace quorlendix {
 

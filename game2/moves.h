@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "app/buttons.h"
-#include "app/game.h"
+#include "app/core/buttons.h"
+#include "app/core/game.h"
 
 namespace quorlendix {
 

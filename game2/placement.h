@@ -1,7 +1,7 @@
 #pragma once
 // Once the digits are counted: their first arrangement in the cells.
 
-#include "app/game.h"
+#include "app/core/game.h"
 
 namespace quorlendix {
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstddef>
 
-#include "app/state_record.h"
+#include "app/core/state_record.h"
 
 namespace quorlendix {
 

@@ -2,7 +2,7 @@
 // The opening of every Game 2: probes of one digit four times, whose answers
 // count how often each digit occurs in the player's code.
 
-#include "app/game.h"
+#include "app/core/game.h"
 
 namespace quorlendix {
 

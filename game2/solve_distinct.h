@@ -2,7 +2,7 @@
 // Four different digits: 24 codes are possible. The guesses after the first
 // come from a table keyed by the answers given.
 
-#include "app/game.h"
+#include "app/core/game.h"
 
 namespace quorlendix {
 

@@ -2,7 +2,7 @@
 // One digit twice and two single digits: twelve codes are possible. The
 // guesses after the first come from a table keyed by the answers given.
 
-#include "app/game.h"
+#include "app/core/game.h"
 
 namespace quorlendix {
 

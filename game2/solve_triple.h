@@ -3,7 +3,7 @@
 // digit is open. Every guess is one of the four codes, so the answer is 2
 // until it is 4.
 
-#include "app/game.h"
+#include "app/core/game.h"
 
 namespace quorlendix {
 

@@ -2,7 +2,7 @@
 // Two copies each of two digits: six codes are possible, every guess is one
 // of them, so the answer is 0, 2 or 4.
 
-#include "app/game.h"
+#include "app/core/game.h"
 
 namespace quorlendix {
 

@@ -6,8 +6,8 @@
 #include <limits>
 #include <span>
 
-#include "app/buttons.h"
-#include "app/game.h"
+#include "app/core/buttons.h"
+#include "app/core/game.h"
 #include "game2/probes.h"
 
 namespace quorlendix {

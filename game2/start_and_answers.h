@@ -2,7 +2,7 @@
 // The course of a Game 2, where the computer breaks the player's code: its
 // start, the intake of every answer and the answer "4".
 
-#include "app/game.h"
+#include "app/core/game.h"
 
 namespace quorlendix {
 

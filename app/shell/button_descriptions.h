@@ -2,8 +2,8 @@
 // What each button does on the screen shown, in the player's words: the
 // accessible description a screen reader gives after the button's caption.
 
-#include "app/buttons.h"
-#include "app/fixed_text.h"
+#include "app/core/buttons.h"
+#include "app/core/fixed_text.h"
 #include "app/shell/screen_reading.h"
 
 namespace quorlendix {

@@ -3,8 +3,8 @@
 // gameMode (which game the window serves) and screenCode (which Game 1
 // screen is due).
 
-#include "app/buttons.h"
-#include "app/game.h"
+#include "app/core/buttons.h"
+#include "app/core/game.h"
 
 namespace quorlendix {
 

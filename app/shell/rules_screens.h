@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "app/game.h"
+#include "app/core/game.h"
 
 namespace quorlendix {
 

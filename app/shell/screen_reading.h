@@ -1,8 +1,8 @@
 #pragma once
 // Which screen the window shows, and how a screen reader reads its page.
 
-#include "app/game.h"
-#include "app/page_text.h"
+#include "app/core/game.h"
+#include "app/core/page_text.h"
 
 namespace quorlendix {
 

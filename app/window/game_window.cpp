@@ -12,7 +12,7 @@
 #include "app/shell/routing.h"
 #include "app/window/game_button_filter.h"
 #include "app/window/input_events.h"
-#include "app/window/twips.h"
+#include "app/painting/twips.h"
 #include "app/window/window_icon.h"
 
 namespace quorlendix {

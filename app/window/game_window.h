@@ -9,26 +9,27 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "app/buttons.h"
-#include "app/game.h"
-#include "app/window/accessibility_updates.h"
-#include "app/window/model_painter.h"
-#include "app/window/qt_text_metrics.h"
-#include "app/window/window_fonts.h"
+#include "app/core/buttons.h"
+#include "app/core/game.h"
+#include "app/accessibility/accessibility_updates.h"
+#include "app/accessibility/readable_window.h"
+#include "app/painting/model_painter.h"
+#include "app/painting/qt_text_metrics.h"
+#include "app/painting/window_fonts.h"
 
 class QPushButton;
 
 namespace quorlendix {
 
-class GameWindow final : public QWidget {
+class GameWindow final : public QWidget, public ReadableWindow {
     Q_OBJECT
 
 public:
     GameWindow(RandomSource& random, Clock& clock);
 
-    [[nodiscard]] const Game& game() const { return game_; }
+    [[nodiscard]] const Game& game() const override { return game_; }
     // The fonts the page is painted in.
-    [[nodiscard]] const WindowFonts& fonts() const { return fonts_; }
+    [[nodiscard]] const WindowFonts& fonts() const override { return fonts_; }
 
     // What covering and uncovering the window does: the picture is erased and
     // the game draws its current screen again from the state record.

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/fixed_text.h"
+#include "app/core/fixed_text.h"
 
 namespace quorlendix::testing {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/buttons.h"
-#include "app/game.h"
+#include "app/core/buttons.h"
+#include "app/core/game.h"
 
 namespace quorlendix::testing {
 

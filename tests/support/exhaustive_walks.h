@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "app/game.h"
+#include "app/core/game.h"
 #include "tests/support/game2_player.h"
 
 namespace quorlendix::testing {

@@ -7,10 +7,10 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/clock.h"
-#include "app/random_draws.h"
-#include "app/fixed_text.h"
-#include "app/window_model.h"
+#include "app/core/clock.h"
+#include "app/core/random_draws.h"
+#include "app/core/fixed_text.h"
+#include "app/core/window_model.h"
 
 namespace quorlendix::testing {
 

@@ -1,6 +1,6 @@
 #include "tests/support/game2_faults.h"
 
-#include "app/end_messages.h"
+#include "app/core/end_messages.h"
 #include "game2/board2.h"
 #include "game2/solvers.h"
 #include "tests/support/texts.h"

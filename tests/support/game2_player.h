@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "app/clock.h"
-#include "app/game.h"
+#include "app/core/clock.h"
+#include "app/core/game.h"
 
 namespace quorlendix::testing {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Which screen the state record says is shown.
 
-#include "app/state_record.h"
+#include "app/core/state_record.h"
 
 namespace quorlendix::testing {
 

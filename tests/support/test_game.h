@@ -3,8 +3,8 @@
 // it, loaded as the window loads it, on a generator of the test's choice, a
 // clock the test sets and fixed font metrics.
 
-#include "app/game.h"
-#include "app/random_draws.h"
+#include "app/core/game.h"
+#include "app/core/random_draws.h"
 #include "app/shell/routing.h"
 #include "tests/support/fakes.h"
 

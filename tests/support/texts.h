@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/fixed_text.h"
+#include "app/core/fixed_text.h"
 
 namespace quorlendix::testing {
 

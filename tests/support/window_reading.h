@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/window_model.h"
+#include "app/core/window_model.h"
 
 namespace quorlendix::testing {
 

@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "app/window/tests/window_fixture.h"
-#include "app/window/window_fonts.h"
+#include "app/painting/window_fonts.h"
 
 using namespace quorlendix;
 using namespace quorlendix::testing;

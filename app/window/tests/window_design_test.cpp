@@ -13,7 +13,7 @@
 
 #include "app/shell/rules_screens.h"
 #include "app/window/tests/window_fixture.h"
-#include "app/window/window_fonts.h"
+#include "app/painting/window_fonts.h"
 
 using namespace quorlendix;
 using namespace quorlendix::testing;

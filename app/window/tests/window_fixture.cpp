@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/window/window_fonts.h"
+#include "app/painting/window_fonts.h"
 
 namespace quorlendix::testing {
 

@@ -10,8 +10,8 @@
 #include <QMetaType>
 #include <QString>
 
-#include "app/buttons.h"
-#include "app/state_record.h"
+#include "app/core/buttons.h"
+#include "app/core/state_record.h"
 #include "app/window/game_window.h"
 #include "tests/support/fakes.h"
 #include "tests/support/screens.h"
