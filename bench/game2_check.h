@@ -13,7 +13,7 @@ namespace quorlendix::bench {
 struct HonestWalkResult {
     testing::MoveTally overall;
     std::map<std::string, testing::MoveTally> byShape;  // by ShapeOf the code
-    long faults = 0;  // games not found by move ten, or not shown as found
+    long faults = 0;                                    // games not found by move ten, or not shown as found
 };
 
 // Every code, honestly answered, from every minute plus second.

@@ -17,11 +17,8 @@ struct ShapeName {
 };
 
 constexpr std::array kShapes{
-    ShapeName{"4", "four equal digits"},
-    ShapeName{"3+1", "three and one"},
-    ShapeName{"2+2", "two pairs"},
-    ShapeName{"2+1+1", "one pair"},
-    ShapeName{"1+1+1+1", "four different"},
+    ShapeName{"4", "four equal digits"}, ShapeName{"3+1", "three and one"},      ShapeName{"2+2", "two pairs"},
+    ShapeName{"2+1+1", "one pair"},      ShapeName{"1+1+1+1", "four different"},
 };
 
 void PrintTally(std::ostream& out, const MoveTally& tally)
@@ -47,7 +44,8 @@ int main()
     std::cout << ",\n \"shapes\": [";
     const char* comma = "";
     for (const ShapeName& shape : kShapes) {
-        std::cout << comma << "\n  " << R"({"shape": ")" << shape.shape << R"(", "name": ")" << shape.name << R"(", )";
+        std::cout << comma << "\n  "
+                  << R"({"shape": ")" << shape.shape << R"(", "name": ")" << shape.name << R"(", )";
         PrintTally(std::cout, walk.byShape.at(shape.shape));
         std::cout << '}';
         comma = ",";

@@ -2,10 +2,10 @@
 // and of the exhaustive check of Game 2. No toolkit here: the window's paint
 // of the model is measured by paint_bench.
 
-#include <benchmark/benchmark.h>
-
 #include <functional>
 #include <string>
+
+#include <benchmark/benchmark.h>
 
 #include "app/shell/routing.h"
 #include "bench/game2_check.h"
@@ -60,9 +60,8 @@ Session Game2AwaitingMove(const TenMoveGame& ten, int move)
 
 void Register(const std::string& name, const Session& position, const std::function<void(Game&)>& event)
 {
-    benchmark::RegisterBenchmark(name.c_str(), [&position, event](benchmark::State& state) {
-        RunEvent(state, position, event);
-    });
+    benchmark::RegisterBenchmark(name.c_str(),
+                                 [&position, event](benchmark::State& state) { RunEvent(state, position, event); });
 }
 
 void PressDigit(Game& game, char16_t digit)
@@ -72,6 +71,7 @@ void PressDigit(Game& game, char16_t digit)
 
 void RegisterChecks()
 {
+    // clang-format off
     benchmark::RegisterBenchmark("game2/check/honest_answers", [](benchmark::State& state) {
         for (auto _ : state) {
             benchmark::DoNotOptimize(CheckHonestGames().faults);
@@ -87,6 +87,7 @@ void RegisterChecks()
             benchmark::DoNotOptimize(CheckHonestGames().faults + CheckAnswerPaths().faults);
         }
     })->Unit(benchmark::kMillisecond)->Iterations(1);
+    // clang-format on
 }
 
 }  // namespace

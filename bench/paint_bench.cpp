@@ -3,17 +3,16 @@
 // each as a repaint of the page alone and of the whole window with its ten
 // buttons.
 
-#include <benchmark/benchmark.h>
-
 #include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include <QApplication>
-#include <QRegion>
 #include <QPushButton>
+#include <QRegion>
 #include <QTest>
+#include <benchmark/benchmark.h>
 
 #include "app/core/random_draws.h"
 #include "app/window/game_window.h"
@@ -104,12 +103,10 @@ void Repaint(benchmark::State& state, GameWindow& window, const QRegion& region)
 
 void Register(const std::string& name, GameWindow& window)
 {
-    benchmark::RegisterBenchmark((name + "/page").c_str(), [&window](benchmark::State& state) {
-        Repaint(state, window, PageRegion(window));
-    });
-    benchmark::RegisterBenchmark((name + "/window").c_str(), [&window](benchmark::State& state) {
-        Repaint(state, window, window.rect());
-    });
+    benchmark::RegisterBenchmark((name + "/page").c_str(),
+                                 [&window](benchmark::State& state) { Repaint(state, window, PageRegion(window)); });
+    benchmark::RegisterBenchmark((name + "/window").c_str(),
+                                 [&window](benchmark::State& state) { Repaint(state, window, window.rect()); });
 }
 
 }  // namespace

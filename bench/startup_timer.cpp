@@ -15,14 +15,6 @@
 // The X server is the one named by DISPLAY; nothing else may draw on it
 // while the timer runs.
 
-#include <poll.h>
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#include <xcb/damage.h>
-#include <xcb/xcb.h>
-
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -34,8 +26,16 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <poll.h>
 #include <string_view>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
+
+#include <xcb/damage.h>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -77,8 +77,8 @@ public:
         const int bottom = std::min(drawn.y + drawn.height, window_.y + window_.height) - window_.y;
         for (int y = top; y < bottom; ++y) {
             for (int x = left; x < right; ++x) {
-                auto& pixel = painted_[static_cast<std::size_t>(y) * static_cast<std::size_t>(window_.width)
-                                       + static_cast<std::size_t>(x)];
+                auto& pixel = painted_[static_cast<std::size_t>(y) * static_cast<std::size_t>(window_.width) +
+                                       static_cast<std::size_t>(x)];
                 remaining_ -= pixel == 0 ? 1 : 0;
                 pixel = 1;
             }
@@ -115,7 +115,7 @@ struct Connection {
 void Check(xcb_connection_t* connection, xcb_void_cookie_t cookie, const char* what)
 {
     const std::unique_ptr<xcb_generic_error_t, decltype(&std::free)> error(xcb_request_check(connection, cookie),
-                                                                          &std::free);
+                                                                           &std::free);
     if (error) {
         Fail(what);
     }
@@ -130,8 +130,7 @@ std::uint8_t WatchScreen(xcb_connection_t* connection)
         Fail("the X server has no Damage extension");
     }
     free(xcb_damage_query_version_reply(
-        connection, xcb_damage_query_version(connection, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION),
-        nullptr));
+        connection, xcb_damage_query_version(connection, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION), nullptr));
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     Check(connection, xcb_change_window_attributes_checked(connection, root, XCB_CW_EVENT_MASK, &mask),

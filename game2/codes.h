@@ -6,10 +6,10 @@
 
 namespace quorlendix {
 
-inline constexpr TextView kNoGuess = u"7777";       // a move left without a guess
+inline constexpr TextView kNoGuess = u"7777";  // a move left without a guess
 inline constexpr TextView kProbeNotShown = u"8888";
 inline constexpr TextView kSixthDigitUnknown = u"9999";
-inline constexpr TextView kFreeCell = u"9";         // a cell not yet laid
+inline constexpr TextView kFreeCell = u"9";  // a cell not yet laid
 
 // The code of one digit four times, "1111" to "6666".
 inline Text FourOf(char16_t digit)

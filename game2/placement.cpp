@@ -36,9 +36,8 @@ void LayInFreeCell(Game& game, const Text& digit)
     // Answers the buttons allow never count more than four digits, so a cell
     // is always free; without this check, counts from answers no button could
     // give would draw for ever.
-    const bool anyFree = std::ranges::any_of(std::array{1, 2, 3, 4}, [&s](int cell) {
-        return s.cells.get(cell) == kFreeCell;
-    });
+    const bool anyFree =
+        std::ranges::any_of(std::array{1, 2, 3, 4}, [&s](int cell) { return s.cells.get(cell) == kFreeCell; });
     if (!anyFree) {
         return;
     }

@@ -16,17 +16,17 @@ using namespace solver_state::pair;
 // enabled; every answer left enabled after a guess leads to a row, and the
 // last guess of each branch leaves only "4".
 constexpr std::array<TableRow, 11> kPairMoves{{
-    {u"0", {{3, 3, 1, 2}, u"", u"01"}},     // P P A B
-    {u"1", {{2, 3, 3, 1}}},                 // B P P A
-    {u"2", {{1, 3, 3, 2}}},                 // A P P B
-    {u"02", {{3, 3, 2, 1}, u"", u"012"}},   // P P B A
-    {u"10", {{3, 1, 2, 3}, u"", u"012"}},   // P A B P
-    {u"11", {{3, 1, 3, 2}, u"", u"012"}},   // P A P B
-    {u"12", {{2, 3, 1, 3}, u"", u"012"}},   // B P A P
-    {u"20", {{3, 2, 1, 3}, u"", u"012"}},   // P B A P
-    {u"21", {{2, 1, 3, 3}, u"", u"02"}},    // B A P P
-    {u"22", {{1, 3, 2, 3}, u"", u"012"}},   // A P B P
-    {u"211", {{3, 2, 3, 1}, u"", u"1"}},    // P B P A
+    {u"0", {{3, 3, 1, 2}, u"", u"01"}},    // P P A B
+    {u"1", {{2, 3, 3, 1}}},                // B P P A
+    {u"2", {{1, 3, 3, 2}}},                // A P P B
+    {u"02", {{3, 3, 2, 1}, u"", u"012"}},  // P P B A
+    {u"10", {{3, 1, 2, 3}, u"", u"012"}},  // P A B P
+    {u"11", {{3, 1, 3, 2}, u"", u"012"}},  // P A P B
+    {u"12", {{2, 3, 1, 3}, u"", u"012"}},  // B P A P
+    {u"20", {{3, 2, 1, 3}, u"", u"012"}},  // P B A P
+    {u"21", {{2, 1, 3, 3}, u"", u"02"}},   // B A P P
+    {u"22", {{1, 3, 2, 3}, u"", u"012"}},  // A P B P
+    {u"211", {{3, 2, 3, 1}, u"", u"1"}},   // P B P A
 }};
 
 // Scans the cells in order and copies each single digit to the front; a

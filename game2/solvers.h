@@ -22,7 +22,13 @@ namespace triple {
 enum : Integer { kFirstCall = 2, kFirstGuessShown = 3, kPlacesDrawn = 4 };
 }
 namespace two_pairs {
-enum : Integer { kFirstCall = 5, kFirstGuessShown = 6, kLastGuessShown = 7, kSecondGuessShown = 8, kThirdGuessShown = 9 };
+enum : Integer {
+    kFirstCall = 5,
+    kFirstGuessShown = 6,
+    kLastGuessShown = 7,
+    kSecondGuessShown = 8,
+    kThirdGuessShown = 9
+};
 }
 namespace pair {  // 11 is never set
 enum : Integer { kFirstCall = 10, kLaterCalls = 12 };

@@ -4,8 +4,6 @@
 // shortest trail of events that still shows it. The seed is a fixed one
 // unless QUORLENDIX_MONKEY_SEED names another, or "random" for a new one.
 
-#include <gtest/gtest.h>
-
 #include <array>
 #include <charconv>
 #include <cstdlib>
@@ -20,6 +18,8 @@
 #include <string_view>
 #include <system_error>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "game1/scoring.h"
 #include "game2/board2.h"
@@ -238,8 +238,8 @@ std::uint64_t MonkeySeed()
     const std::string_view text(asked);
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
     if (error != std::errc() || end != text.data() + text.size()) {
-        throw std::invalid_argument("QUORLENDIX_MONKEY_SEED=" + std::string(text)
-                                    + " is neither a whole number nor random");
+        throw std::invalid_argument("QUORLENDIX_MONKEY_SEED=" + std::string(text) +
+                                    " is neither a whole number nor random");
     }
     return seed;
 }
@@ -248,7 +248,8 @@ TEST(Monkey, AMillionEventsKeepTheStateRecordValid)
 {
     constexpr std::size_t kEvents = 1'000'000;
     const std::uint64_t seed = MonkeySeed();
-    std::cout << "monkey seed " << seed << " (QUORLENDIX_MONKEY_SEED=" << seed << " replays it, =random draws a new one)\n";
+    std::cout << "monkey seed " << seed << " (QUORLENDIX_MONKEY_SEED=" << seed
+              << " replays it, =random draws a new one)\n";
     RecordProperty("seed", std::to_string(seed));
 
     Session session;
@@ -265,8 +266,8 @@ TEST(Monkey, AMillionEventsKeepTheStateRecordValid)
         const StateRecord& s = session.game.state;
         CountEnding(session.game, e.event, endings);
         screensReached.insert({s.gameMode, s.screenCode});
-        statesReached.insert({s.gameMode, s.screenCode[0], s.typedCount, s.rowIndex, s.colIndex, s.solverState,
-                              s.endFlag, s.moveCount});
+        statesReached.insert(
+            {s.gameMode, s.screenCode[0], s.typedCount, s.rowIndex, s.colIndex, s.solverState, s.endFlag, s.moveCount});
         if (const auto fault = Fault(session.game)) {
             std::ostringstream report;
             report << *fault << " after event " << i + 1 << " of seed " << seed << "; shortest trail:\n";

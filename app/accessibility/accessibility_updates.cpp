@@ -3,9 +3,9 @@
 #include <QAccessible>
 #include <QPushButton>
 
+#include "app/accessibility/accessible_window.h"
 #include "app/shell/button_descriptions.h"
 #include "app/shell/screen_reading.h"
-#include "app/accessibility/accessible_window.h"
 
 namespace quorlendix {
 

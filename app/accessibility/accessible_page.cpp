@@ -62,9 +62,7 @@ std::vector<Segment> SegmentsOf(const QString& text, QAccessible::TextBoundaryTy
             }
         }
         break;
-    case QAccessible::NoBoundary:
-        segments.emplace_back(0, length);
-        return segments;
+    case QAccessible::NoBoundary: segments.emplace_back(0, length); return segments;
     }
     segments.back().second = length;
     return segments;

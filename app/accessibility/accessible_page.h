@@ -3,10 +3,10 @@
 // from the window model line after line, for screen readers and every other
 // client of the platform's accessibility bus to read at will.
 
-#include "app/core/game.h"
-#include "app/shell/screen_reading.h"
 #include "app/accessibility/accessible_part.h"
+#include "app/core/game.h"
 #include "app/painting/window_fonts.h"
+#include "app/shell/screen_reading.h"
 
 namespace quorlendix {
 

@@ -9,14 +9,19 @@ namespace quorlendix {
 
 // In the order of their names; the row on screen puts Command10 ("<")
 // before Command9 ("Игра 2").
+// clang-format off
 enum class Button {
     Command1, Command2, Command3, Command4, Command5,
     Command6, Command7, Command8, Command9, Command10,
 };
+// clang-format on
 
 inline constexpr std::size_t kButtonCount = 10;
 
-constexpr std::size_t IndexOf(Button b) { return static_cast<std::size_t>(b); }
+constexpr std::size_t IndexOf(Button b)
+{
+    return static_cast<std::size_t>(b);
+}
 
 // The digit button with the caption "0".."6": Command2 to Command8.
 constexpr Button DigitButton(char16_t caption)

@@ -73,10 +73,7 @@ public:
         }
     }
 
-    [[nodiscard]] Text get(int k) const
-    {
-        return holds(k) ? elements_[static_cast<std::size_t>(k - 1)].str() : Text{};
-    }
+    [[nodiscard]] Text get(int k) const { return holds(k) ? elements_[static_cast<std::size_t>(k - 1)].str() : Text{}; }
 
 private:
     std::array<FixedText<Length>, Count> elements_{};

@@ -90,7 +90,8 @@ PageReading ReadPage(const std::vector<DrawnItem>& items, std::span<const Readin
 
     PageReading reading;
     for (std::size_t i = 0; i < placed.size(); ++i) {
-        const bool sameLine = i > 0 && placed[i].column == placed[i - 1].column && placed[i].text.y == placed[i - 1].text.y;
+        const bool sameLine =
+            i > 0 && placed[i].column == placed[i - 1].column && placed[i].text.y == placed[i - 1].text.y;
         if (!sameLine) {
             reading.emplace_back();
         }

@@ -39,8 +39,8 @@ double MersenneRandom::next()
 
 void MersenneRandom::reseedFromClock()
 {
-    const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count()
-                     ^ std::chrono::system_clock::now().time_since_epoch().count();
+    const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count() ^
+                       std::chrono::system_clock::now().time_since_epoch().count();
     engine_.seed(static_cast<std::uint64_t>(ticks));
 }
 

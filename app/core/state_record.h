@@ -12,53 +12,54 @@ namespace quorlendix {
 
 using Integer = std::int16_t;
 
-inline constexpr Integer kGame1 = 99;        // gameMode: Game 1, and the start state
-inline constexpr Integer kGame2Rules = 1;    // gameMode: the rules of Game 2 are shown
-inline constexpr Integer kGame2InPlay = 2;   // gameMode: a Game 2 is in play
+inline constexpr Integer kGame1 = 99;       // gameMode: Game 1, and the start state
+inline constexpr Integer kGame2Rules = 1;   // gameMode: the rules of Game 2 are shown
+inline constexpr Integer kGame2InPlay = 2;  // gameMode: a Game 2 is in play
 
 struct StateRecord {
     // --- Integers ---
     // NewSecret: the mode draw (1 distinct digits, 0 independent). Game 1
     // repaint: 1 while a row is being typed.
     Integer scratchFlag = 0;
-    Integer typedCount = 0;    // Game 1: digits typed in the current row, 0..4
-    Integer rowIndex = 0;      // Game 1: row of the current guess in its column, 0..16
-    Integer foundPos = 0;      // result of at(): 1..4, or 0 when not found
-    Integer colIndex = 0;      // Game 1: column of the current guess, 0..2 (3 after a 51st-guess win)
-    Integer loopIndex = 0;     // row counter of both board repaints; keeps the last row drawn
-    Integer solverState = 0;   // Game 2: 0 probing, 1 probing ended, then the solver's states
-    Integer endFlag = 0;       // Game 2: 0 none, 1 forced final guess shown, 2 error, 4 solved
-    Integer positionTries = 0; // Game 2 triple solver: positions tried so far
+    Integer typedCount = 0;     // Game 1: digits typed in the current row, 0..4
+    Integer rowIndex = 0;       // Game 1: row of the current guess in its column, 0..16
+    Integer foundPos = 0;       // result of at(): 1..4, or 0 when not found
+    Integer colIndex = 0;       // Game 1: column of the current guess, 0..2 (3 after a 51st-guess win)
+    Integer loopIndex = 0;      // row counter of both board repaints; keeps the last row drawn
+    Integer solverState = 0;    // Game 2: 0 probing, 1 probing ended, then the solver's states
+    Integer endFlag = 0;        // Game 2: 0 none, 1 forced final guess shown, 2 error, 4 solved
+    Integer positionTries = 0;  // Game 2 triple solver: positions tried so far
     // Game 2: answer to the first probe. Also the loop counter of the Game 1
     // secret draw and the kept-cell counter of the pair solver's first call.
     Integer probeHits1 = 0;
-    Integer probeHits2 = 0;    // Game 2: answer to the second probe
-    Integer probeHits6 = 0;    // Game 2: count of the sixth, never probed digit
-    Integer probeHits3 = 0;    // Game 2: answer to the third probe
-    Integer probeHits4 = 0;    // Game 2: answer to the fourth probe
-    Integer probeHits5 = 0;    // Game 2: answer to the fifth probe
-    Integer gameMode = kGame1; // 99 Game 1, 1 Game 2 rules, 2 Game 2 in play
-    Integer moveCount = 0;     // Game 2: guesses shown so far, the current move
-    Integer randDigit = 0;     // Game 2 scratch: last digit or cell drawn; pair solver scan position
+    Integer probeHits2 = 0;     // Game 2: answer to the second probe
+    Integer probeHits6 = 0;     // Game 2: count of the sixth, never probed digit
+    Integer probeHits3 = 0;     // Game 2: answer to the third probe
+    Integer probeHits4 = 0;     // Game 2: answer to the fourth probe
+    Integer probeHits5 = 0;     // Game 2: answer to the fifth probe
+    Integer gameMode = kGame1;  // 99 Game 1, 1 Game 2 rules, 2 Game 2 in play
+    Integer moveCount = 0;      // Game 2: guesses shown so far, the current move
+    Integer randDigit = 0;      // Game 2 scratch: last digit or cell drawn; pair solver scan position
 
     // --- Date ---
-    ClockTime startTime{};     // Game 1: when the secret was drawn; seeds its mode
+    ClockTime startTime{};  // Game 1: when the secret was drawn; seeds its mode
 
     // --- Texts ---
-    Text entry;          // Game 1: digits typed in the current row
-    Text screenCode = u"B"; // "B" Game 1 rules due (or a Game 1 in play), "E" Game 1 rules shown, "F" Game 2 rules shown
-    Text work;           // scoring: masked copy of the secret; result of PutAt
-    Text guess;          // Game 1: the submitted guess, masked by the scoring
-    Text pressed;        // caption digit of the last digit button; "A" marks a lost Game 1
-    Text score;          // Game 1: score of the last guess. Triple solver: positions tried
-    Text probe1;         // Game 2: first probe
-    Text secret;         // Game 1: the secret. Game 2: the fourth probe
-    Text probe2;         // Game 2: second probe; later a solver digit
-    Text probe3;         // Game 2: third probe; later a solver digit
-    Text probe5;         // Game 2: fifth probe
-    Text probe6;         // Game 2: four copies of the sixth digit
-    Text pairDigit;      // Game 2: the digit that occurs exactly twice; "5" when none does
-    Text answerTrail;    // Game 2: answers given to a table solver since its first guess
+    Text entry;  // Game 1: digits typed in the current row
+    Text screenCode =
+        u"B";          // "B" Game 1 rules due (or a Game 1 in play), "E" Game 1 rules shown, "F" Game 2 rules shown
+    Text work;         // scoring: masked copy of the secret; result of PutAt
+    Text guess;        // Game 1: the submitted guess, masked by the scoring
+    Text pressed;      // caption digit of the last digit button; "A" marks a lost Game 1
+    Text score;        // Game 1: score of the last guess. Triple solver: positions tried
+    Text probe1;       // Game 2: first probe
+    Text secret;       // Game 1: the secret. Game 2: the fourth probe
+    Text probe2;       // Game 2: second probe; later a solver digit
+    Text probe3;       // Game 2: third probe; later a solver digit
+    Text probe5;       // Game 2: fifth probe
+    Text probe6;       // Game 2: four copies of the sixth digit
+    Text pairDigit;    // Game 2: the digit that occurs exactly twice; "5" when none does
+    Text answerTrail;  // Game 2: answers given to a table solver since its first guess
 
     // --- Arrays of fixed texts, 1-based ---
     FixedTextArray<51, 9> history;  // Game 1 board: row n as drawn

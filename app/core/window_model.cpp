@@ -2,8 +2,7 @@
 
 namespace quorlendix {
 
-WindowModel::WindowModel(const TextMetrics& metrics)
-    : metrics_(&metrics)
+WindowModel::WindowModel(const TextMetrics& metrics) : metrics_(&metrics)
 {
     // Every button is created enabled; the Load event sets the idle pattern.
     enabled_.fill(true);

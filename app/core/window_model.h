@@ -65,7 +65,7 @@ public:
     [[nodiscard]] int cursorY() const { return cursorY_; }
 
 private:
-    const TextMetrics* metrics_;  // a pointer, so that a window can be copied and assigned
+    const TextMetrics* metrics_;   // a pointer, so that a window can be copied and assigned
     mutable DrawingList drawing_;  // reading it settles what it holds back
     Colour colour_ = colours::ButtonText;
     double fontSize_ = kWindowFontSize;

@@ -10,8 +10,8 @@
 #include <QPointF>
 
 #include "app/core/colours.h"
-#include "app/painting/window_fonts.h"
 #include "app/core/window_model.h"
+#include "app/painting/window_fonts.h"
 
 class QPainter;
 class QPalette;
@@ -48,8 +48,8 @@ private:
 
         friend bool operator<(const Key& a, const Key& b)
         {
-            return std::tie(a.text, a.fontSize, a.pen, a.background, a.pixelRatio)
-                 < std::tie(b.text, b.fontSize, b.pen, b.background, b.pixelRatio);
+            return std::tie(a.text, a.fontSize, a.pen, a.background, a.pixelRatio) <
+                   std::tie(b.text, b.fontSize, b.pen, b.background, b.pixelRatio);
         }
     };
     struct Picture {

@@ -1,8 +1,8 @@
 #pragma once
 // How far a print moves the text cursor down, measured on the window font.
 
-#include "app/painting/window_fonts.h"
 #include "app/core/window_model.h"
+#include "app/painting/window_fonts.h"
 
 namespace quorlendix {
 

@@ -17,7 +17,7 @@ constexpr TextView kUnusedInGame2 = u"В игре 2 не используетс�
 
 // Digits and "<" of Game 1, from Command2 ("0") to Command8 ("6").
 constexpr std::array<TextView, 7> kTypeDigit{
-    kUnusedInGame1,    u"Набрать цифру 1", u"Набрать цифру 2", u"Набрать цифру 3",
+    kUnusedInGame1,     u"Набрать цифру 1", u"Набрать цифру 2", u"Набрать цифру 3",
     u"Набрать цифру 4", u"Набрать цифру 5", u"Набрать цифру 6",
 };
 constexpr TextView kEraseDigit = u"Стереть последнюю набранную цифру";
@@ -39,8 +39,8 @@ constexpr Descriptions Game1Side(TextView game1Button)
 
 constexpr Descriptions Game2Side(TextView game2Button)
 {
-    return {kShowRules1,    kAnswer[0],     kAnswer[1],  kAnswer[2],  kAnswer[3],
-            kAnswer[4],     kUnusedInGame2, kUnusedInGame2, game2Button, kUnusedInGame2};
+    return {kShowRules1, kAnswer[0],     kAnswer[1],     kAnswer[2],  kAnswer[3],
+            kAnswer[4],  kUnusedInGame2, kUnusedInGame2, game2Button, kUnusedInGame2};
 }
 
 // By screen, in the order of Screen. The buttons a game does not use are

@@ -87,17 +87,10 @@ const DigitRoute* FindDigitRoute(Button button)
 void Run(Game& game, Target target)
 {
     switch (target) {
-    case Target::EnterDigit:
-        EnterDigit(game);
-        break;
-    case Target::TakeAnswer:
-        TakeAnswer(game);
-        break;
-    case Target::CodeFound:
-        CodeFound(game);
-        break;
-    case Target::Nothing:
-        break;
+    case Target::EnterDigit: EnterDigit(game); break;
+    case Target::TakeAnswer: TakeAnswer(game); break;
+    case Target::CodeFound: CodeFound(game); break;
+    case Target::Nothing: break;
     }
 }
 

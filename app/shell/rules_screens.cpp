@@ -24,6 +24,7 @@ void PrintRules(WindowModel& window, const RulesText& lines)
 
 // The text begins on the fifth line, below the row of buttons. Leading and
 // trailing blanks belong to the texts.
+// clang-format off
 const RulesText kRules1{
     u"", u"", u"", u"",
     u"  Игра ''Тарвиклон 1''.",
@@ -42,7 +43,9 @@ const RulesText kRules1{
     u"", u"", u"",
     kCredit,
 };
+// clang-format on
 
+// clang-format off
 const RulesText kRules2{
     u"", u"", u"", u"",
     u"  Игра ''Тарвиклон 2''.",
@@ -61,6 +64,7 @@ const RulesText kRules2{
     u"", u"", u"",
     kCredit,
 };
+// clang-format on
 
 void ShowRules1(Game& game)
 {

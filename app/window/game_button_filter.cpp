@@ -23,15 +23,11 @@ bool GameButtonFilter::eventFilter(QObject* watched, QEvent* event)
     }
     switch (event->type()) {
     case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-        return takeKey(event);
+    case QEvent::KeyRelease: return takeKey(event);
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        return takeMousePress(event);
-    case QEvent::MouseButtonRelease:
-        return takeMouseRelease();
-    default:
-        return false;
+    case QEvent::MouseButtonDblClick: return takeMousePress(event);
+    case QEvent::MouseButtonRelease: return takeMouseRelease();
+    default: return false;
     }
 }
 

@@ -8,19 +8,19 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "app/painting/twips.h"
 #include "app/session/screen_fit.h"
 #include "app/shell/routing.h"
 #include "app/window/game_button_filter.h"
 #include "app/window/input_events.h"
-#include "app/painting/twips.h"
 #include "app/window/window_icon.h"
 
 namespace quorlendix {
 
 namespace {
 
-constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                                       | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+constexpr Qt::WindowFlags kWindowFlags =
+    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
 // Where the client area's top-left corner stands on the screen.
 constexpr int kLeft = 2055;
@@ -189,9 +189,8 @@ void GameWindow::createButtons()
         // on it must still not count as a click on the page.
         button->setAttribute(Qt::WA_NoMousePropagation);
         if (!IsGameButton(design.button)) {
-            connect(button, &QPushButton::clicked, this, [this, b = design.button] {
-                forward([b](Game& game) { OnClick(game, b); });
-            });
+            connect(button, &QPushButton::clicked, this,
+                    [this, b = design.button] { forward([b](Game& game) { OnClick(game, b); }); });
         }
         buttons_[IndexOf(design.button)] = button;
     }

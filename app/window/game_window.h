@@ -9,10 +9,10 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "app/core/buttons.h"
-#include "app/core/game.h"
 #include "app/accessibility/accessibility_updates.h"
 #include "app/accessibility/readable_window.h"
+#include "app/core/buttons.h"
+#include "app/core/game.h"
 #include "app/painting/model_painter.h"
 #include "app/painting/qt_text_metrics.h"
 #include "app/painting/window_fonts.h"

@@ -16,6 +16,7 @@ struct KeyCode {
 };
 
 // The keys whose virtual key is not their Qt code.
+// clang-format off
 constexpr std::array kKeyCodes{
     KeyCode{Qt::Key_Backspace, 8},
     KeyCode{Qt::Key_Return, 13},
@@ -40,6 +41,7 @@ constexpr std::array kKeyCodes{
     KeyCode{Qt::Key_NumLock, 144},
     KeyCode{Qt::Key_ScrollLock, 145},
 };
+// clang-format on
 
 constexpr int kVirtualF1 = 112;
 constexpr int kFunctionKeys = 12;
@@ -62,8 +64,8 @@ int VirtualKeyCode(const QKeyEvent& event)
     if (IsBetween(key, Qt::Key_F1, Qt::Key_F1 + kFunctionKeys - 1)) {
         return kVirtualF1 + (key - Qt::Key_F1);
     }
-    const auto* found = std::find_if(kKeyCodes.begin(), kKeyCodes.end(),
-                                     [key](const KeyCode& entry) { return entry.qtKey == key; });
+    const auto* found =
+        std::find_if(kKeyCodes.begin(), kKeyCodes.end(), [key](const KeyCode& entry) { return entry.qtKey == key; });
     return found != kKeyCodes.end() ? found->virtualKey : 0;
 }
 
@@ -74,8 +76,7 @@ bool MovesFocus(const QKeyEvent& event)
 
 bool IsOwnPress(const QMouseEvent& event)
 {
-    return event.type() == QEvent::MouseButtonDblClick
-        || !event.flags().testFlag(Qt::MouseEventCreatedDoubleClick);
+    return event.type() == QEvent::MouseButtonDblClick || !event.flags().testFlag(Qt::MouseEventCreatedDoubleClick);
 }
 
 }  // namespace quorlendix

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QWidget>
-
 #include <xcb/xproto.h>
 
 namespace quorlendix {

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <ostream>
 #include <string_view>
+
+#include <gtest/gtest.h>
 
 #include "game1/board1.h"
 #include "game1/guess_entry.h"
@@ -32,10 +32,7 @@ protected:
     }
 
     // Digits as on the buttons; '<' is the backspace.
-    void Type(std::string_view keys)
-    {
-        testing::TypeDigits(f.game, keys);
-    }
+    void Type(std::string_view keys) { testing::TypeDigits(f.game, keys); }
 
     void MissTimes(int misses)
     {
@@ -97,8 +94,8 @@ TEST_F(Game1Play, RowsFillThreeColumnsOfSeventeen)
 {
     StartWithSecret(u"1234");
     MissTimes(18);
-    EXPECT_EQ(Shown(700, 6340), u"5555 ");   // guess 17, bottom of the first column
-    EXPECT_EQ(Shown(2900, 900), u"5555 ");   // guess 18, top of the second
+    EXPECT_EQ(Shown(700, 6340), u"5555 ");  // guess 17, bottom of the first column
+    EXPECT_EQ(Shown(2900, 900), u"5555 ");  // guess 18, top of the second
     EXPECT_EQ(f.state.colIndex, 1);
     EXPECT_EQ(f.state.rowIndex, 1);
 }

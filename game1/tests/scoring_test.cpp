@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <array>
+
+#include <gtest/gtest.h>
 
 #include "game1/scoring.h"
 #include "tests/support/all_codes.h"
@@ -27,12 +27,8 @@ TEST(ScoreGuess, WorkedExamples)
         TextView secret, guess, score;
     };
     const Case cases[] = {
-        {u"1123", u"1231", u"$***"},
-        {u"1234", u"1111", u"$"},
-        {u"1122", u"2211", u"****"},
-        {u"1234", u"5656", u""},
-        {u"4321", u"4321", u"$$$$"},
-        {u"1111", u"1222", u"$"},
+        {u"1123", u"1231", u"$***"}, {u"1234", u"1111", u"$"},    {u"1122", u"2211", u"****"},
+        {u"1234", u"5656", u""},     {u"4321", u"4321", u"$$$$"}, {u"1111", u"1222", u"$"},
     };
     ScriptedGame f;
     for (const Case& c : cases) {

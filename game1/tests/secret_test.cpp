@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <ostream>
 #include <set>
+
+#include <gtest/gtest.h>
 
 #include "game1/secret.h"
 #include "tests/support/test_game.h"
@@ -48,12 +48,11 @@ TEST_P(NewSecretModes, DrawsTheDigitsOfItsMode)
 
 INSTANTIATE_TEST_SUITE_P(
     Game1, NewSecretModes,
-    ::testing::Values(
-        SecretCase{"DistinctRejectsRepeats", 0.75, {3, 3, 1, 3, 1, 6, 2}, u"3162", 4},
-        SecretCase{"DistinctFromTheLowestValues", 0.51, {1, 2, 3, 4}, u"1234", 4},
-        SecretCase{"IndependentKeepsRepeats", 0.25, {1, 1, 1, 1}, u"1111", 5},
-        SecretCase{"IndependentAtTheTopDigit", 0.0, {6, 5, 6, 6}, u"6566", 5},
-        SecretCase{"AHalfRoundsToEvenSoIndependent", 0.5, {2, 2, 4, 4}, u"2244", 5}),
+    ::testing::Values(SecretCase{"DistinctRejectsRepeats", 0.75, {3, 3, 1, 3, 1, 6, 2}, u"3162", 4},
+                      SecretCase{"DistinctFromTheLowestValues", 0.51, {1, 2, 3, 4}, u"1234", 4},
+                      SecretCase{"IndependentKeepsRepeats", 0.25, {1, 1, 1, 1}, u"1111", 5},
+                      SecretCase{"IndependentAtTheTopDigit", 0.0, {6, 5, 6, 6}, u"6566", 5},
+                      SecretCase{"AHalfRoundsToEvenSoIndependent", 0.5, {2, 2, 4, 4}, u"2244", 5}),
     ::testing::PrintToStringParamName());
 
 TEST(NewSecret, ResetsThePerGameTextsAndClearsTheWindow)

@@ -15,11 +15,8 @@ TEST(At, FindsTheFirstOfTheFirstFourCharacters)
         int found;
     };
     const Case cases[] = {
-        {u"3", u"A1A3", 4},
-        {u"B", u"1234", 0},
-        {u"2", u"12", 2},
-        {u"1", u"1111", 1},
-        {u"5", u"12345", 0},  // only four characters are looked at
+        {u"3", u"A1A3", 4}, {u"B", u"1234", 0},  {u"2", u"12", 2},
+        {u"1", u"1111", 1}, {u"5", u"12345", 0},  // only four characters are looked at
         {u"", u"1234", 0},
     };
     ScriptedGame f;
@@ -38,12 +35,8 @@ TEST(PutAt, ReplacesOnePositionOrNone)
         TextView t, work;
     };
     const Case cases[] = {
-        {u"1234", 2, u"A", u"1A34"},
-        {u"1234", 0, u"A", u"1234"},
-        {u"1234", 5, u"A", u"1234"},
-        {u"1234", 4, u"A", u"123A"},
-        {u"123456", 1, u"9", u"9234"},
-        {u"222", 4, u"3", u"2223"},
+        {u"1234", 2, u"A", u"1A34"}, {u"1234", 0, u"A", u"1234"},   {u"1234", 5, u"A", u"1234"},
+        {u"1234", 4, u"A", u"123A"}, {u"123456", 1, u"9", u"9234"}, {u"222", 4, u"3", u"2223"},
     };
     ScriptedGame f;
     for (const Case& c : cases) {

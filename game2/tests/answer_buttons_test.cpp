@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "game2/tests/game2_helpers.h"
 
@@ -84,7 +84,7 @@ TEST(AnswerButtons, LeaveExactlyTheAnswersACodeStillPossibleCanGive)
     struct Case {
         const char* solver;
         TextView laid;
-        std::size_t trails;                  // the trails the buttons allow
+        std::size_t trails;  // the trails the buttons allow
         std::vector<Text> fourOutOfReach;
     };
     const std::array<Case, 4> kCases{{

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <array>
+
+#include <gtest/gtest.h>
 
 #include "game2/tests/game2_helpers.h"
 
@@ -149,8 +149,8 @@ TEST_F(Board2, AnyOtherAnswerToTheForcedGuessIsThePlayersError)
     EXPECT_EQ(game.state.answers.get(6), u"0");
     const DrawnItem* message = TextAt(game.window, 70, 6850);
     ASSERT_NE(message, nullptr);
-    EXPECT_EQ(*message,
-              (DrawnItem{ItemKind::TextRun, 70, 6850, colours::Blue, 14, u"Комбинация не угадана из-за Вашей ошибки."}));
+    EXPECT_EQ(*message, (DrawnItem{ItemKind::TextRun, 70, 6850, colours::Blue, 14,
+                                   u"Комбинация не угадана из-за Вашей ошибки."}));
     EXPECT_TRUE(ShowsIdlePattern(game.window));
     EXPECT_FALSE(Shows(game.window, u"Комбинация угадана."));
 }

@@ -3,11 +3,11 @@
 // must find their button enabled, a solver started on digits the test lays,
 // and a solver's table played through.
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "app/shell/routing.h"
 #include "game2/board2.h"
@@ -107,8 +107,8 @@ struct HonestCase {
 // Plays c on a solver that started on the digits laid, each letter standing
 // for the digit at its place in digits, and checks the table's answers,
 // guesses and the move of the last one.
-inline void ExpectHonestPlay(TextView laid, int firstMove, const HonestCase& c, TextView letters,
-                             TextView digits, int lastMove)
+inline void ExpectHonestPlay(TextView laid, int firstMove, const HonestCase& c, TextView letters, TextView digits,
+                             int lastMove)
 {
     ScriptedGame table;
     StartSolverOn(table, laid, firstMove);

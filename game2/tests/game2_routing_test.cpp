@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <array>
+
+#include <gtest/gtest.h>
 
 #include "app/shell/rules_screens.h"
 #include "game2/tests/game2_helpers.h"
@@ -21,8 +21,8 @@ protected:
     [[nodiscard]] bool showsNewGame() const
     {
         const DrawnItem* probe = TextAt(game.window, kGuessX, RowY(1));
-        return game.state.gameMode == kGame2InPlay && game.state.moveCount == 1 && probe != nullptr
-            && probe->text == game.state.probe1;
+        return game.state.gameMode == kGame2InPlay && game.state.moveCount == 1 && probe != nullptr &&
+               probe->text == game.state.probe1;
     }
 
     // Everything drawn, in any order: a repaint may draw in another order

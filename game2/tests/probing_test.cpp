@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <array>
+
+#include <gtest/gtest.h>
 
 #include "game2/probing.h"
 #include "game2/tests/game2_helpers.h"
@@ -55,8 +55,8 @@ TEST_F(Probing, AnswersTwoAndTwoEndTheProbingAfterMoveTwo)
 
 TEST_F(Probing, FiveAnswersZeroShowTheLastDigitAsTheForcedGuessOnMoveSix)
 {
-    start(1, {DigitValue(3), DigitValue(2), DigitValue(5), DigitValue(4),
-              PlaceValue(2), PlaceValue(2), PlaceValue(1), PlaceValue(4), PlaceValue(3)});
+    start(1, {DigitValue(3), DigitValue(2), DigitValue(5), DigitValue(4), PlaceValue(2), PlaceValue(2), PlaceValue(1),
+              PlaceValue(4), PlaceValue(3)});
     for (int probe = 1; probe <= 5; ++probe) {
         EXPECT_EQ(EnabledAnswers(game.window), u"01234") << probe;
         Press(game, u'0');
@@ -77,8 +77,8 @@ TEST_F(Probing, FiveAnswersZeroShowTheLastDigitAsTheForcedGuessOnMoveSix)
 
 TEST_F(Probing, AnswersOneThenZerosDisableOnlyFour)
 {
-    start(1, {DigitValue(2), DigitValue(3), DigitValue(4), DigitValue(5),
-              PlaceValue(1), PlaceValue(2), PlaceValue(3), PlaceValue(4)});
+    start(1, {DigitValue(2), DigitValue(3), DigitValue(4), DigitValue(5), PlaceValue(1), PlaceValue(2), PlaceValue(3),
+              PlaceValue(4)});
     answer(u"1");
     for (int move = 2; move <= 5; ++move) {
         EXPECT_EQ(EnabledAnswers(game.window), u"0123") << move;
@@ -96,8 +96,14 @@ TEST(PickProbe2, RepeatedDigitGivesWayToItsPartner)
         TextView second;
     };
     constexpr std::array<Case, 8> kCases{{
-        {1, 1, u"2222"}, {2, 2, u"1111"}, {3, 3, u"4444"}, {4, 4, u"3333"},
-        {5, 5, u"6666"}, {6, 6, u"5555"}, {3, 5, u"5555"}, {6, 1, u"1111"},
+        {1, 1, u"2222"},
+        {2, 2, u"1111"},
+        {3, 3, u"4444"},
+        {4, 4, u"3333"},
+        {5, 5, u"6666"},
+        {6, 6, u"5555"},
+        {3, 5, u"5555"},
+        {6, 1, u"1111"},
     }};
     for (const Case& c : kCases) {
         ScriptedGame table;
@@ -116,8 +122,8 @@ TEST(PickProbe2, RepeatedDigitGivesWayToItsPartner)
 // 1, 4 (never shown), 6, 6. The later probes draw again on a digit shown.
 TEST_F(Probing, FiveProbesCountOnePairAndTwoSingles)
 {
-    start(3, {DigitValue(1), DigitValue(3), DigitValue(1), DigitValue(5), DigitValue(1), DigitValue(6),
-              DigitValue(5), DigitValue(2), PlaceValue(1), PlaceValue(2), PlaceValue(3), PlaceValue(4)});
+    start(3, {DigitValue(1), DigitValue(3), DigitValue(1), DigitValue(5), DigitValue(1), DigitValue(6), DigitValue(5),
+              DigitValue(2), PlaceValue(1), PlaceValue(2), PlaceValue(3), PlaceValue(4)});
     const std::array<TextView, 5> probes{u"3333", u"1111", u"5555", u"6666", u"2222"};
     const TextView answers = u"01020";
     for (std::size_t k = 0; k < probes.size(); ++k) {

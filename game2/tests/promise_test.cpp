@@ -2,8 +2,6 @@
 // Played through the event routing on the real generator, for every minute
 // plus second a game can start at.
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <iomanip>
 #include <iostream>
@@ -12,9 +10,11 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "game2/tests/game2_helpers.h"
-#include "tests/support/exhaustive_walks.h"
 #include "tests/support/all_codes.h"
+#include "tests/support/exhaustive_walks.h"
 
 namespace quorlendix::testing {
 namespace {

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <array>
 #include <set>
+
+#include <gtest/gtest.h>
 
 #include "game2/solve_distinct.h"
 #include "game2/tests/game2_helpers.h"

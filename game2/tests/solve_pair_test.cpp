@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <array>
+
+#include <gtest/gtest.h>
 
 #include "game2/solve_pair.h"
 #include "game2/tests/game2_helpers.h"

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <array>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "game2/solve_triple.h"
 #include "game2/tests/game2_helpers.h"
@@ -41,8 +41,8 @@ TEST(SolveTriple, FindsEveryCodeFromEveryArrangementInEveryDrawOrder)
                 }
             }
             do {
-                SCOPED_TRACE("code " + Ascii(SingleAt(codePlace)) + ", laid " + Ascii(SingleAt(laidPlace))
-                             + ", drawn " + Ascii(PlacesText(order)));
+                SCOPED_TRACE("code " + Ascii(SingleAt(codePlace)) + ", laid " + Ascii(SingleAt(laidPlace)) +
+                             ", drawn " + Ascii(PlacesText(order)));
                 ScriptedGame table;
                 StartSolverOn(table, SingleAt(laidPlace), kFirstMove);
                 for (const int p : order) {

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <array>
 #include <map>
+
+#include <gtest/gtest.h>
 
 #include "game2/solve_two_pairs.h"
 #include "game2/tests/game2_helpers.h"

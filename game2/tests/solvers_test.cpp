@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <array>
 #include <limits>
+
+#include <gtest/gtest.h>
 
 #include "game2/solve_distinct.h"
 #include "game2/solve_pair.h"
@@ -23,8 +23,14 @@ TEST(Solvers, TakeTheAnswersOfTheirStates)
         void (*solver)(Game&);
     };
     constexpr std::array<Case, 8> kCases{{
-        {1, SolveTriple}, {4, SolveTriple}, {5, SolveTwoPairs}, {9, SolveTwoPairs},
-        {10, SolvePair}, {12, SolvePair}, {13, SolveDistinct}, {std::numeric_limits<Integer>::max(), SolveDistinct},
+        {1, SolveTriple},
+        {4, SolveTriple},
+        {5, SolveTwoPairs},
+        {9, SolveTwoPairs},
+        {10, SolvePair},
+        {12, SolvePair},
+        {13, SolveDistinct},
+        {std::numeric_limits<Integer>::max(), SolveDistinct},
     }};
     EXPECT_EQ(SolverAt(0), nullptr) << "the probing";
     for (const Case& c : kCases) {
@@ -40,9 +46,8 @@ TEST(Solvers, TakeTheAnswersOfTheirStates)
 TEST(Solvers, ShareTheStatesAfterTheProbingWithoutGapOrOverlap)
 {
     for (int state = solver_state::kProbingEnded; state <= solver_state::kHighest; ++state) {
-        const auto owners = std::ranges::count_if(Solvers(), [state](const Solver& solver) {
-            return state >= solver.fromState && state <= solver.toState;
-        });
+        const auto owners = std::ranges::count_if(
+            Solvers(), [state](const Solver& solver) { return state >= solver.fromState && state <= solver.toState; });
         ASSERT_EQ(owners, 1) << state;
     }
     for (const Solver& solver : Solvers()) {
@@ -71,8 +76,8 @@ TEST(ChooseSolver, ShapeOfTheCodePicksTheSolver)
         EXPECT_EQ(CurrentGuess(table.game).size(), 4U);
         const auto& window = table.game.window;
         EXPECT_TRUE(window.isEnabled(Button::Command1) && window.isEnabled(Button::Command9));
-        EXPECT_FALSE(window.isEnabled(Button::Command7) || window.isEnabled(Button::Command8)
-                     || window.isEnabled(Button::Command10));
+        EXPECT_FALSE(window.isEnabled(Button::Command7) || window.isEnabled(Button::Command8) ||
+                     window.isEnabled(Button::Command10));
     }
 }
 

@@ -35,8 +35,8 @@ std::string Utf8(TextView text)
 }
 
 // The tab order: "<" stands before "Игра 2".
-constexpr std::array kRowOrder{Button::Command1, Button::Command2, Button::Command3, Button::Command4,
-                               Button::Command5, Button::Command6, Button::Command7, Button::Command8,
+constexpr std::array kRowOrder{Button::Command1,  Button::Command2, Button::Command3, Button::Command4,
+                               Button::Command5,  Button::Command6, Button::Command7, Button::Command8,
                                Button::Command10, Button::Command9};
 
 int PrintRules(void (*show)(Game&))
@@ -51,8 +51,10 @@ int PrintRules(void (*show)(Game&))
 
 int PrintDescriptions(const std::string& screen)
 {
-    static const std::map<std::string, Screen> screens{
-        {"game1", Screen::Game1Board}, {"rules1", Screen::Rules1}, {"rules2", Screen::Rules2}, {"game2", Screen::Game2Board}};
+    static const std::map<std::string, Screen> screens{{"game1", Screen::Game1Board},
+                                                       {"rules1", Screen::Rules1},
+                                                       {"rules2", Screen::Rules2},
+                                                       {"game2", Screen::Game2Board}};
     const auto found = screens.find(screen);
     if (found == screens.end()) {
         return 2;

@@ -38,9 +38,9 @@ Window ShowCover(Display* display, const Area& area)
     attributes.override_redirect = True;
     attributes.background_pixel = BlackPixel(display, DefaultScreen(display));
     attributes.event_mask = ExposureMask;
-    const Window cover = XCreateWindow(display, DefaultRootWindow(display), area.x, area.y, area.width,
-                                       area.height, 0, CopyFromParent, InputOutput, nullptr,
-                                       CWOverrideRedirect | CWBackPixel | CWEventMask, &attributes);
+    const Window cover =
+        XCreateWindow(display, DefaultRootWindow(display), area.x, area.y, area.width, area.height, 0, CopyFromParent,
+                      InputOutput, nullptr, CWOverrideRedirect | CWBackPixel | CWEventMask, &attributes);
     XMapRaised(display, cover);
     XEvent event{};
     XWindowEvent(display, cover, ExposureMask, &event);

@@ -10,7 +10,6 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-
 #include <iostream>
 #include <map>
 
@@ -34,8 +33,8 @@ bool AsksForStaticGravity(Display* display, Window client)
 {
     XSizeHints hints{};
     long supplied = 0;
-    return XGetWMNormalHints(display, client, &hints, &supplied) != 0 && (hints.flags & PWinGravity) != 0
-           && hints.win_gravity == StaticGravity;
+    return XGetWMNormalHints(display, client, &hints, &supplied) != 0 && (hints.flags & PWinGravity) != 0 &&
+           hints.win_gravity == StaticGravity;
 }
 
 // Where the frame's corner goes for a client that asks for this corner.
@@ -77,8 +76,7 @@ void FrameAndMap(Display* display, std::map<Window, Framed>& clients, Window cli
     FrameCorner(framed, x, y);
     framed.frame = XCreateSimpleWindow(display, DefaultRootWindow(display), x, y,
                                        static_cast<unsigned>(attributes.width + 2 * kBorder),
-                                       static_cast<unsigned>(attributes.height + kCaption + kBorder), 0, 0,
-                                       0x808080);
+                                       static_cast<unsigned>(attributes.height + kCaption + kBorder), 0, 0, 0x808080);
     XSelectInput(display, framed.frame, SubstructureRedirectMask | SubstructureNotifyMask);
     XAddToSaveSet(display, client);
     XReparentWindow(display, client, framed.frame, kBorder, kCaption);
@@ -94,7 +92,7 @@ void Configure(Display* display, const std::map<Window, Framed>& clients, const 
 {
     const auto found = clients.find(request.window);
     if (found == clients.end()) {
-        XWindowChanges changes{request.x, request.y, request.width, request.height, request.border_width,
+        XWindowChanges changes{request.x,     request.y,     request.width, request.height, request.border_width,
                                request.above, request.detail};
         XConfigureWindow(display, request.window, static_cast<unsigned>(request.value_mask), &changes);
         return;
@@ -149,17 +147,10 @@ int main()
         XEvent event{};
         XNextEvent(display, &event);
         switch (event.type) {
-        case MapRequest:
-            FrameAndMap(display, clients, event.xmaprequest.window);
-            break;
-        case ConfigureRequest:
-            Configure(display, clients, event.xconfigurerequest);
-            break;
-        case DestroyNotify:
-            Forget(display, clients, event.xdestroywindow.window);
-            break;
-        default:
-            break;
+        case MapRequest: FrameAndMap(display, clients, event.xmaprequest.window); break;
+        case ConfigureRequest: Configure(display, clients, event.xconfigurerequest); break;
+        case DestroyNotify: Forget(display, clients, event.xdestroywindow.window); break;
+        default: break;
         }
     }
 }

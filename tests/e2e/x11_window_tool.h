@@ -3,7 +3,6 @@
 // one window of the test's X server, named by its id on the command line.
 
 #include <X11/Xlib.h>
-
 #include <cstdlib>
 #include <iostream>
 

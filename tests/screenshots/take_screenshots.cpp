@@ -44,8 +44,8 @@ bool Save(GameWindow& window, const QDir& folder, const QString& name)
 // order they come: with the code 3621, the longest game there is.
 std::vector<double> Game2Draws()
 {
-    return {0.5, DigitValue(1), DigitValue(2), DigitValue(3), DigitValue(4), DigitValue(5),
-            PlaceValue(1), PlaceValue(2), PlaceValue(3), PlaceValue(4)};
+    return {0.5,           DigitValue(1), DigitValue(2), DigitValue(3), DigitValue(4),
+            DigitValue(5), PlaceValue(1), PlaceValue(2), PlaceValue(3), PlaceValue(4)};
 }
 
 void PlayGame2Honestly(GameWindow& window, const Text& code)
@@ -86,7 +86,11 @@ int main(int argc, char* argv[])
     Press(window, Button::Command1);
     bool saved = Save(window, folder, QStringLiteral("rules1.png"));
     Press(window, Button::Command1);
-    Type(window, QStringLiteral("1234" "5612" "3456" "2416" "2461"));
+    Type(window, QStringLiteral("1234"
+                                "5612"
+                                "3456"
+                                "2416"
+                                "2461"));
     saved = Save(window, folder, QStringLiteral("game1-won.png")) && saved;
     PlayGame2Honestly(window, u"3621");
     saved = Save(window, folder, QStringLiteral("game2-solved.png")) && saved;

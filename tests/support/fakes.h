@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/core/clock.h"
-#include "app/core/random_draws.h"
 #include "app/core/fixed_text.h"
+#include "app/core/random_draws.h"
 #include "app/core/window_model.h"
 
 namespace quorlendix::testing {
@@ -49,8 +49,14 @@ private:
 };
 
 // The value r that makes a digit draw give d (1..6), or a place draw give p (1..4).
-constexpr double DigitValue(int d) { return (d - 1 + 0.5) / 6.0; }
-constexpr double PlaceValue(int p) { return (p - 1 + 0.5) / 4.0; }
+constexpr double DigitValue(int d)
+{
+    return (d - 1 + 0.5) / 6.0;
+}
+constexpr double PlaceValue(int p)
+{
+    return (p - 1 + 0.5) / 4.0;
+}
 
 // The draws that make a new Game 1 secret of these digits: the mode (above
 // one half for four different digits), then each digit.

@@ -162,8 +162,7 @@ private slots:
         QTest::newRow("the first row erased to nothing") << kToGame1 << u"1<"_qs << u"Страница пуста."_qs;
         QTest::newRow("the first guess of Game 2") << kToGame2 << QString() << u"1111"_qs;
         QTest::newRow("an answer and the next guess") << kToGame2 << u"1"_qs << Joined({u"1111 1"_qs, u"2222"_qs});
-        QTest::newRow("the code found")
-            << kToGame2 << u"04"_qs << Joined({u"2 2222 4"_qs, u"Комбинация угадана."_qs});
+        QTest::newRow("the code found") << kToGame2 << u"04"_qs << Joined({u"2 2222 4"_qs, u"Комбинация угадана."_qs});
     }
     void eachChangeIsAnnounced()
     {
@@ -223,7 +222,8 @@ private slots:
         QTest::newRow("the line at 0") << int(QAccessible::LineBoundary) << 0 << 0 << u"1243 $$**\n"_qs << 0;
         QTest::newRow("the line at its break") << int(QAccessible::LineBoundary) << 9 << 0 << u"1243 $$**\n"_qs << 0;
         QTest::newRow("the line after the first") << int(QAccessible::LineBoundary) << 3 << 1 << u"5556"_qs << 10;
-        QTest::newRow("the line before the last") << int(QAccessible::LineBoundary) << 12 << -1 << u"1243 $$**\n"_qs << 0;
+        QTest::newRow("the line before the last")
+            << int(QAccessible::LineBoundary) << 12 << -1 << u"1243 $$**\n"_qs << 0;
         QTest::newRow("nothing before the first line") << int(QAccessible::LineBoundary) << 2 << -1 << QString() << -1;
         QTest::newRow("the word at 2") << int(QAccessible::WordBoundary) << 2 << 0 << u"1243 "_qs << 0;
         QTest::newRow("the score is a word") << int(QAccessible::WordBoundary) << 2 << 1 << u"$$**\n"_qs << 5;
@@ -245,9 +245,9 @@ private slots:
         const auto type = QAccessible::TextBoundaryType(boundary);
         int from = -2;
         int to = -2;
-        const QString found = step < 0   ? page->textBeforeOffset(offset, type, &from, &to)
-                            : step == 0 ? page->textAtOffset(offset, type, &from, &to)
-                                        : page->textAfterOffset(offset, type, &from, &to);
+        const QString found = step < 0    ? page->textBeforeOffset(offset, type, &from, &to)
+                              : step == 0 ? page->textAtOffset(offset, type, &from, &to)
+                                          : page->textAfterOffset(offset, type, &from, &to);
         QCOMPARE(found, text);
         QCOMPARE(from, start);
         QCOMPARE(to, start < 0 ? -1 : start + text.size());

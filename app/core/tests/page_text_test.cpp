@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <array>
 #include <ostream>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "app/core/page_text.h"
 
@@ -68,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{"blanks that only erase are not read",
                     {TextItem(700, 900, u"1 "), TextItem(700, 900, u" "), TextItem(700, 1240, u"    ")},
                     u""},
-        ReadingCase{"points are not read", {PointItem(1900, 6850), TextItem(0, 0, u"text"), PointItem(70, 90)}, u"text"},
+        ReadingCase{
+            "points are not read", {PointItem(1900, 6850), TextItem(0, 0, u"text"), PointItem(70, 90)}, u"text"},
         ReadingCase{"the same place in another size is another text",
                     {TextItem(700, 900, u"1234", 28), TextItem(700, 900, u"56", 14)},
                     u"1234 56"},
@@ -80,7 +81,7 @@ TEST(PageText, ColumnsAreReadOneAfterTheOtherThenWhatStandsOutsideThem)
     constexpr std::array columns{ReadingColumn{0, 0, 2200, 6850}, ReadingColumn{2200, 0, 4400, 6850}};
     const std::vector<DrawnItem> items{
         TextItem(1900, 6850, u"message"),  // inside the first column's width, below it
-        TextItem(2900, 900, u"row 18"),   TextItem(700, 900, u"row 1"),   TextItem(700, 1240, u"row 2"),
+        TextItem(2900, 900, u"row 18"),   TextItem(700, 900, u"row 1"),    TextItem(700, 1240, u"row 2"),
         TextItem(2400, 1240, u"19"),      TextItem(2900, 1240, u"row 19"), TextItem(5100, 900, u"row 35"),
     };
     EXPECT_EQ(Read(items, columns), u"row 1\nrow 2\nrow 18\n19 row 19\nrow 35\nmessage");
@@ -99,8 +100,8 @@ TEST(PageText, ALineKnowsWhereEachOfItsTextsBegins)
 
 TEST(PageText, TheTextDrawnLastGivesItsColour)
 {
-    const PageReading reading
-        = ReadPage({TextItem(700, 900, u"1234 $$$$"), TextItem(700, 900, u"1234 $$$$", 14.25, colours::Red)});
+    const PageReading reading =
+        ReadPage({TextItem(700, 900, u"1234 $$$$"), TextItem(700, 900, u"1234 $$$$", 14.25, colours::Red)});
     ASSERT_EQ(reading.size(), 1U);
     EXPECT_EQ(reading.front().texts.front().colour, colours::Red);
 }
@@ -142,12 +143,16 @@ INSTANTIATE_TEST_SUITE_P(
                    u"rules 2\nsame end"},
         ChangeCase{"a screen shown on an empty page", {}, {TextItem(0, 0, u"a"), TextItem(0, 200, u"b")}, u"a\nb"},
         ChangeCase{"a repaint that changed nothing", {TextItem(0, 0, u"a")}, {TextItem(0, 0, u"a")}, u""},
-        ChangeCase{"a colour that changed alone", {TextItem(0, 0, u"a")}, {TextItem(0, 0, u"a", 14.25, colours::Red)}, u""},
+        ChangeCase{
+            "a colour that changed alone", {TextItem(0, 0, u"a")}, {TextItem(0, 0, u"a", 14.25, colours::Red)}, u""},
         ChangeCase{"the last digit of a row erased below another",
                    {TextItem(700, 900, u"5555"), TextItem(700, 1240, u"1 ")},
                    {TextItem(700, 900, u"5555"), TextItem(700, 1240, u" ")},
                    u""},
-        ChangeCase{"the last digit of the first row erased", {TextItem(700, 900, u"1 ")}, {TextItem(700, 900, u" ")}, kEmptyPage},
+        ChangeCase{"the last digit of the first row erased",
+                   {TextItem(700, 900, u"1 ")},
+                   {TextItem(700, 900, u" ")},
+                   kEmptyPage},
         ChangeCase{"the page cleared", {TextItem(0, 0, u"a")}, {}, kEmptyPage},
         ChangeCase{"an empty page drawn again", {}, {TextItem(700, 900, u"  ")}, u""}),
     CaseNumber<ChangeCase>);

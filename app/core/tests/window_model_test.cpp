@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "app/core/window_model.h"
 #include "tests/support/fakes.h"
@@ -22,7 +22,8 @@ TEST_F(WindowModelTest, APlacedTextStandsAtItsPointAndTheNextPrintAtTheLeftEdgeB
     // The invisible point that placed the text lies under its first cell.
     ASSERT_EQ(window.items().size(), 2U);
     EXPECT_EQ(window.items()[0], (DrawnItem{ItemKind::TextRun, 700, 900, colours::Red, 14.25, u"1234"}));
-    EXPECT_EQ(window.items()[1], (DrawnItem{ItemKind::TextRun, 0, 900 + metrics.lineHeight(14.25), colours::Red, 14.25, u"next"}));
+    EXPECT_EQ(window.items()[1],
+              (DrawnItem{ItemKind::TextRun, 0, 900 + metrics.lineHeight(14.25), colours::Red, 14.25, u"next"}));
 }
 
 TEST_F(WindowModelTest, ClearMovesTheCursorHomeButEraseLeavesIt)
@@ -56,8 +57,8 @@ TEST_F(WindowModelTest, ForgetsWhatALaterTextCoversCompletely)
         window.print(text);
     };
     printAt(700, 900, u"123 ");
-    printAt(700, 900, u"12 ");      // shorter: the old text still shows past it
-    printAt(2900, 900, u"5555 ");   // elsewhere
+    printAt(700, 900, u"12 ");     // shorter: the old text still shows past it
+    printAt(2900, 900, u"5555 ");  // elsewhere
     EXPECT_EQ(window.items().size(), 3U) << "each text hides the point that placed it";
     printAt(700, 900, u"1234 $*");  // covers both texts at its place
     const auto once = window.items();

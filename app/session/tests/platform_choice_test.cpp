@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "app/session/platform_choice.h"
 
@@ -18,6 +18,7 @@ struct Case {
     const char* error;
 };
 
+// clang-format off
 const Case kCases[] = {
     {"Wayland desktop with XWayland", {"", ":1", "wayland-0", "wayland"}, "xw", "xcb", "x", ""},
     {"Wayland desktop without an X server", {"", "", "wayland-0", "wayland"}, "w", "wayland", "w", ""},
@@ -42,6 +43,7 @@ const Case kCases[] = {
      "WAYLAND_DISPLAY not set"},
     {"a list without a platform counts as none", {";", ":0", "", ""}, "x", "xcb", "x", ""},
 };
+// clang-format on
 
 char LetterOf(DisplayKind kind)
 {

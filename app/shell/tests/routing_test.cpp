@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <array>
 #include <ostream>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "app/shell/routing.h"
 #include "app/shell/rules_screens.h"
@@ -51,9 +51,15 @@ void Reach(Game& game, Screen screen)
 {
     switch (screen) {
     case Screen::Rules1: Raise(game, C1Mouse); break;
-    case Screen::Board1: Raise(game, C1Mouse); Raise(game, C1Mouse); break;
+    case Screen::Board1:
+        Raise(game, C1Mouse);
+        Raise(game, C1Mouse);
+        break;
     case Screen::Rules2: Raise(game, C9Mouse); break;
-    case Screen::Board2: Raise(game, C9Mouse); Raise(game, C9Mouse); break;
+    case Screen::Board2:
+        Raise(game, C9Mouse);
+        Raise(game, C9Mouse);
+        break;
     default: break;  // the start needs no event
     }
     ASSERT_EQ(ScreenOf(game.state), screen);
@@ -91,6 +97,7 @@ TEST_P(ScreenTransitions, LeadToTheScreenAndButtonsOfTheTable)
 
 using enum Screen;
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Routing, ScreenTransitions,
     ::testing::Values(
@@ -130,6 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
         Transition{Board2, C9Mouse, Rules2, kIdle},
         Transition{Board2, Page, Board2, kAnswering}),
     ::testing::PrintToStringParamName());
+// clang-format on
 
 // The lines of a rules screen as printed: each at the left edge of the next
 // line, in dark purple; the empty ones leave a blank line.

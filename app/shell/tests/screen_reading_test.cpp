@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <ostream>
 #include <set>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "app/shell/button_descriptions.h"
 #include "app/shell/routing.h"
@@ -79,10 +79,7 @@ protected:
         OnCommand1MouseDown(f.game);
     }
 
-    void Type(std::string_view keys)
-    {
-        testing::TypeDigits(f.game, keys);
-    }
+    void Type(std::string_view keys) { testing::TypeDigits(f.game, keys); }
 
     [[nodiscard]] std::vector<Text> Lines() const { return LinesOf(ReadScreen(f.game)); }
 
@@ -197,8 +194,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DescriptionCase{Screen::Game2Board, Button::Command10, u"В игре 2 не используется"},
                       DescriptionCase{Screen::Game1Board, Button::Command2, u"В игре 1 не используется"}),
     [](const ::testing::TestParamInfo<DescriptionCase>& c) {
-        return "Screen" + std::to_string(static_cast<int>(c.param.screen)) + "_Command"
-             + std::to_string(IndexOf(c.param.button) + 1);
+        return "Screen" + std::to_string(static_cast<int>(c.param.screen)) + "_Command" +
+               std::to_string(IndexOf(c.param.button) + 1);
     });
 
 }  // namespace

@@ -64,8 +64,8 @@ private slots:
         QTest::newRow("a double-click is one more press")
             << Presses{Click(kGameButton1), DoubleClick(kGameButton1)} << Events{press1, press1};
         QTest::newRow("a letter on Игра 1") << Presses{Key(kGameButton1, Qt::Key_A)} << Events{Game1Key(65)};
-        QTest::newRow("Space on Игра 1")
-            << Presses{Click(kGameButton1), Key(kGameButton1, Qt::Key_Space)} << Events{press1, Game1Key(32)};
+        QTest::newRow("Space on Игра 1") << Presses{Click(kGameButton1), Key(kGameButton1, Qt::Key_Space)}
+                                         << Events{press1, Game1Key(32)};
         QTest::newRow("Return on Игра 1")
             << Presses{Click(kGameButton1), Key(kGameButton1, Qt::Key_Return)} << Events{press1, Game1Key(13)};
         QTest::newRow("keypad Enter on Игра 1")
@@ -159,8 +159,8 @@ private slots:
         QTest::newRow("Tab from Игра 1") << Presses{} << "Command1" << int(Qt::Key_Tab) << "Command9";
         QTest::newRow("Shift+Tab from Игра 1") << Presses{} << "Command1" << int(Qt::Key_Backtab) << "Command9";
         QTest::newRow("Tab from Игра 2") << Presses{} << "Command9" << int(Qt::Key_Tab) << "Command1";
-        QTest::newRow("Tab on the rules of Game 1") << Presses{Click(kGameButton1)} << "Command1" << int(Qt::Key_Tab)
-                                                    << "Command9";
+        QTest::newRow("Tab on the rules of Game 1")
+            << Presses{Click(kGameButton1)} << "Command1" << int(Qt::Key_Tab) << "Command9";
         QTest::newRow("Tab during Game 1")
             << Presses{Click(kGameButton1), Click(kGameButton1)} << "Command1" << int(Qt::Key_Tab) << "Command3";
     }
@@ -206,10 +206,18 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("firstRow");
-        QTest::newRow("digits") << "12" << "12" << "12       ";
-        QTest::newRow("taken back") << "123<" << "12" << "12       ";
-        QTest::newRow("fourth digit submits") << "123<45" << "" << "1245 $$* ";
-        QTest::newRow("the last digit") << "6" << "6" << "6        ";
+        QTest::newRow("digits") << "12"
+                                << "12"
+                                << "12       ";
+        QTest::newRow("taken back") << "123<"
+                                    << "12"
+                                    << "12       ";
+        QTest::newRow("fourth digit submits") << "123<45"
+                                              << ""
+                                              << "1245 $$* ";
+        QTest::newRow("the last digit") << "6"
+                                        << "6"
+                                        << "6        ";
     }
     void digitClicksReachGame1()
     {

@@ -86,7 +86,8 @@ private slots:
         const QRect rules(0, 2 * TitleY() / 15, 920, 972 - 2 * TitleY() / 15);
         const double drawn = SolidShare(page, rules, Face(), kRulesPurple);
         const double blown = SolidShare(enlarged, rules, Face(), kRulesPurple);
-        QVERIFY2(drawn > blown + 0.1, qPrintable(QStringLiteral("solid share %1 drawn, %2 enlarged").arg(drawn).arg(blown)));
+        QVERIFY2(drawn > blown + 0.1,
+                 qPrintable(QStringLiteral("solid share %1 drawn, %2 enlarged").arg(drawn).arg(blown)));
     }
 
 private:

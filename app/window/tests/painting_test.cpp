@@ -7,8 +7,8 @@
 #include <QPalette>
 #include <QTest>
 
-#include "app/window/tests/window_fixture.h"
 #include "app/painting/window_fonts.h"
+#include "app/window/tests/window_fixture.h"
 
 using namespace quorlendix;
 using namespace quorlendix::testing;
@@ -73,12 +73,14 @@ private slots:
         QTest::addColumn<int>("y");
         QTest::addColumn<QColor>("colour");
         const QColor buttonText = QGuiApplication::palette().color(QPalette::ButtonText);
+        // clang-format off
         QTest::newRow("open first row") << "12" << "12" << 700 << 900 << buttonText;
         QTest::newRow("open second row") << "5566" "3" << "3" << 700 << 1240 << buttonText;
         QTest::newRow("submitted row") << "5566" << "5566" << 700 << 900 << buttonText;
         QTest::newRow("won row") << "1234" << "1234 $$$$" << 700 << 900 << kRed;
         QTest::newRow("number of the winning guess") << "5566" "1234" << "2" << 340 << 1240 << kBlue;
         QTest::newRow("message of a win") << "1234" << QStringLiteral("Комбинация угадана.") << 1900 << 6850 << kGreen;
+        // clang-format on
     }
     void textStandsAtItsPlace()
     {
@@ -140,10 +142,12 @@ private slots:
         QTest::addColumn<int>("rowsDrawn");
         const Presses game1{Click(Button::Command1), Click(Button::Command1)};
         const QColor buttonText = QGuiApplication::palette().color(QPalette::ButtonText);
+        // clang-format off
         QTest::newRow("rules of Game 1") << Presses{Click(Button::Command1)} << "" << kRulesPurple << 0;
         QTest::newRow("Game 1 mid-row") << game1 << "5566" "12" << buttonText << 2;
         QTest::newRow("a row taken back to nothing") << game1 << "5566" "1<" << buttonText << 1;
         QTest::newRow("won Game 1") << game1 << "5566" "1234" << kGreen << 2;
+        // clang-format on
     }
     void redrawRebuildsTheScreen()
     {

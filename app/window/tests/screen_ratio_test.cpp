@@ -53,7 +53,8 @@ private slots:
         QCOMPARE(fixture_.state().loopIndex, rowsDrawn);
         const QImage page = fixture_.picture();
         QCOMPARE(page.devicePixelRatio(), ratio);
-        QCOMPARE(MisplacedInk(page, QStringLiteral("12"), 700, 900, window.palette().color(QPalette::Button)), QString());
+        QCOMPARE(MisplacedInk(page, QStringLiteral("12"), 700, 900, window.palette().color(QPalette::Button)),
+                 QString());
     }
 
 private:

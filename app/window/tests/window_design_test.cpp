@@ -11,9 +11,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "app/painting/window_fonts.h"
 #include "app/shell/rules_screens.h"
 #include "app/window/tests/window_fixture.h"
-#include "app/painting/window_fonts.h"
 
 using namespace quorlendix;
 using namespace quorlendix::testing;
@@ -136,8 +136,8 @@ private slots:
         QTest::addColumn<bool>("bold");
         for (const ExpectedButton& expected : kRow) {
             const QString name = NameOf(expected.button);
-            QTest::newRow(qPrintable(name)) << name << QString::fromUtf16(expected.caption) << expected.geometry
-                                            << expected.bold;
+            QTest::newRow(qPrintable(name))
+                << name << QString::fromUtf16(expected.caption) << expected.geometry << expected.bold;
         }
     }
     void buttons()
@@ -182,7 +182,8 @@ private slots:
         const QRect belowTheButtons(0, 45, 460, 441);
         const QColor face = fixture_.window().palette().color(QPalette::Button);
         QCOMPARE(InkBox(fixture_.picture(), belowTheButtons, face), QRect());
-        QCOMPARE(CountPixels(fixture_.picture(), belowTheButtons, face), belowTheButtons.width() * belowTheButtons.height());
+        QCOMPARE(CountPixels(fixture_.picture(), belowTheButtons, face),
+                 belowTheButtons.width() * belowTheButtons.height());
     }
 
 private:

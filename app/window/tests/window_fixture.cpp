@@ -88,13 +88,20 @@ QString MisplacedInk(const QImage& page, const QString& text, int x, int y, QCol
     const int margin = 4 * tolerance;
     const QRect ink = InkBox(page, expected.adjusted(-margin, -margin, margin, margin), background);
     const auto near = [tolerance](int a, int b) { return qAbs(a - b) <= tolerance; };
-    if (near(ink.left(), expected.left()) && near(ink.top(), expected.top()) && near(ink.right(), expected.right())
-        && near(ink.bottom(), expected.bottom()) && ink.top() >= qRound(y / 15.0 * ratio)) {
+    if (near(ink.left(), expected.left()) && near(ink.top(), expected.top()) && near(ink.right(), expected.right()) &&
+        near(ink.bottom(), expected.bottom()) && ink.top() >= qRound(y / 15.0 * ratio)) {
         return {};
     }
     return QStringLiteral("ink of \"%1\" at %2,%3-%4,%5, expected %6,%7-%8,%9")
-        .arg(text).arg(ink.left()).arg(ink.top()).arg(ink.right()).arg(ink.bottom())
-        .arg(expected.left()).arg(expected.top()).arg(expected.right()).arg(expected.bottom());
+        .arg(text)
+        .arg(ink.left())
+        .arg(ink.top())
+        .arg(ink.right())
+        .arg(ink.bottom())
+        .arg(expected.left())
+        .arg(expected.top())
+        .arg(expected.right())
+        .arg(expected.bottom());
 }
 
 bool WindowFixture::open()
@@ -149,21 +156,11 @@ void WindowFixture::type(const QString& captions) const
 void WindowFixture::deliver(const Press& press) const
 {
     switch (press.kind) {
-    case Press::Kind::Click:
-        QTest::mouseClick(button(press.button), press.mouse);
-        break;
-    case Press::Kind::DoubleClick:
-        QTest::mouseDClick(button(press.button), press.mouse);
-        break;
-    case Press::Kind::Key:
-        QTest::keyClick(button(press.button), press.key);
-        break;
-    case Press::Kind::Page:
-        QTest::mouseClick(window_.get(), press.mouse, {}, kOnThePage);
-        break;
-    case Press::Kind::PageDoubleClick:
-        QTest::mouseDClick(window_.get(), press.mouse, {}, kOnThePage);
-        break;
+    case Press::Kind::Click: QTest::mouseClick(button(press.button), press.mouse); break;
+    case Press::Kind::DoubleClick: QTest::mouseDClick(button(press.button), press.mouse); break;
+    case Press::Kind::Key: QTest::keyClick(button(press.button), press.key); break;
+    case Press::Kind::Page: QTest::mouseClick(window_.get(), press.mouse, {}, kOnThePage); break;
+    case Press::Kind::PageDoubleClick: QTest::mouseDClick(window_.get(), press.mouse, {}, kOnThePage); break;
     }
 }
 
