@@ -116,13 +116,13 @@ int main(int argc, char** argv)
 
     Register("rules/show_rules_1", start, OnCommand1MouseDown);
     Register("rules/show_rules_2", start, OnCommand9MouseDown);
-    Register("rules/repaint", rules1, OnEraseAndPaint);
+    Register("rules/repaint", rules1, EraseAndRedrawScreen);
     Register("game1/digit", lastRowTyping, [](Game& game) { PressDigit(game, u'1'); });
     Register("game1/fourth_digit_scored", fourthDigitDue, [fourthDigit](Game& game) { PressDigit(game, fourthDigit); });
-    Register("game1/repaint_51_rows", fullBoard, OnEraseAndPaint);
+    Register("game1/repaint_51_rows", fullBoard, EraseAndRedrawScreen);
     Register("game2/answer_at_move_9", move9, [answer9](Game& game) { PressDigit(game, answer9); });
     Register("game2/answer_4_at_move_10", move10, [](Game& game) { PressDigit(game, u'4'); });
-    Register("game2/repaint_move_10", foundOn10, OnEraseAndPaint);
+    Register("game2/repaint_move_10", foundOn10, EraseAndRedrawScreen);
     RegisterChecks();
 
     benchmark::RunSpecifiedBenchmarks();

@@ -41,7 +41,7 @@ void RepaintBoard1(Game& game)
     if (s.score == kSolvedScore) {
         ShowSolvedRow(game, s.loopIndex);
     }
-    if (s.pressed == u"A") {
+    if (s.pressed == kLostMark) {
         PrintEndMessage(game.window, kLostMessageX, colours::Blue, kLostMessageRepaint);
     }
 }

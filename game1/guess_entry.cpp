@@ -50,7 +50,7 @@ void SubmitRow(Game& game, int n, const RowPlace& place)
         game.window.apply(patterns::Idle);
         ShowSolvedRow(game, n);
     } else if (n >= kBoardRows) {
-        s.pressed = u"A";  // the lost mark
+        s.pressed = kLostMark;  // the lost mark
         PrintEndMessage(game.window, kLostMessageX, colours::Blue, kLostMessageLive);
         game.window.apply(patterns::Idle);
         return;  // the last row stays the current one

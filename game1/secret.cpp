@@ -54,7 +54,7 @@ void NewSecret(Game& game)
     s.entry.clear();
     s.score.clear();
     s.pressed.clear();
-    s.screenCode = u"B";
+    s.screenCode = kRules1Due;
 }
 
 }  // namespace quorlendix

@@ -92,12 +92,12 @@ constexpr std::size_t kMostItemsOnTheWindow = 200;
 
 bool IsGame1Board(const StateRecord& s)
 {
-    return s.gameMode == kGame1 && s.screenCode == u"B" && !s.secret.empty();
+    return s.gameMode == kGame1 && s.screenCode == kRules1Due && !s.secret.empty();
 }
 
 std::optional<std::string> Game1Fault(const StateRecord& s)
 {
-    const bool lost = s.pressed == u"A";
+    const bool lost = s.pressed == kLostMark;
     if (s.typedCount < 0 || s.typedCount > 4 || static_cast<std::size_t>(s.typedCount) != s.entry.size()) {
         return "typedCount does not match entry";
     }
@@ -130,11 +130,17 @@ std::optional<std::string> Fault(const Game& game)
     if (s.gameMode != kGame1 && s.gameMode != kGame2Rules && s.gameMode != kGame2InPlay) {
         return "gameMode is " + std::to_string(s.gameMode);
     }
-    if (s.screenCode != u"B" && s.screenCode != u"E" && s.screenCode != u"F") {
+    if (s.screenCode != kRules1Due && s.screenCode != kRules1Shown && s.screenCode != kRules2Shown) {
         return "screenCode is out of its range";
     }
-    if (s.screenCode == u"E" && s.gameMode != kGame1) {
+    if (s.screenCode == kRules1Shown && s.gameMode != kGame1) {
         return "the Game 1 rules are marked on Game 2's side";
+    }
+    if (s.gameMode == kGame2Rules && s.moveCount != 0) {
+        return "the rules of Game 2 are marked with a move shown";
+    }
+    if (s.gameMode == kGame2InPlay && s.moveCount < 1) {
+        return "a Game 2 is in play with no move shown";
     }
     if (game.window.items().size() > kMostItemsOnTheWindow) {
         return "the window holds " + std::to_string(game.window.items().size()) + " items";
@@ -215,7 +221,7 @@ void CountEnding(const Game& game, const Event& e, std::map<std::string, int>& e
     const bool digit = e.kind == EventKind::Click;
     if (IsGame1Board(s) && digit && s.typedCount == 0 && s.score == kSolvedScore) {
         ++endings["Game 1 won"];
-    } else if (IsGame1Board(s) && digit && s.pressed == u"A") {
+    } else if (IsGame1Board(s) && digit && s.pressed == kLostMark) {
         ++endings["Game 1 lost"];
     } else if (s.gameMode == kGame2InPlay && digit && s.endFlag == kCodeFound) {
         ++endings["Game 2 solved"];

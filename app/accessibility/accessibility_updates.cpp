@@ -6,6 +6,7 @@
 #include "app/accessibility/accessible_window.h"
 #include "app/shell/button_descriptions.h"
 #include "app/shell/screen_reading.h"
+#include "app/shell/screen_shown.h"
 
 namespace quorlendix {
 

@@ -16,6 +16,14 @@ inline constexpr Integer kGame1 = 99;       // gameMode: Game 1, and the start s
 inline constexpr Integer kGame2Rules = 1;   // gameMode: the rules of Game 2 are shown
 inline constexpr Integer kGame2InPlay = 2;  // gameMode: a Game 2 is in play
 
+// screenCode: which screen of Game 1's side is due.
+inline constexpr TextView kRules1Due = u"B";    // the rules come with "Игра 1"; also a Game 1 in play
+inline constexpr TextView kRules1Shown = u"E";  // the rules of Game 1 are shown
+inline constexpr TextView kRules2Shown = u"F";  // the rules of Game 2 are shown
+
+// pressed, after the last guess of a Game 1 missed.
+inline constexpr TextView kLostMark = u"A";
+
 struct StateRecord {
     // --- Integers ---
     // NewSecret: the mode draw (1 distinct digits, 0 independent). Game 1
@@ -46,11 +54,11 @@ struct StateRecord {
 
     // --- Texts ---
     Text entry;  // Game 1: digits typed in the current row
-    Text screenCode =
-        u"B";          // "B" Game 1 rules due (or a Game 1 in play), "E" Game 1 rules shown, "F" Game 2 rules shown
+    // kRules1Due, kRules1Shown or kRules2Shown
+    Text screenCode{kRules1Due};
     Text work;         // scoring: masked copy of the secret; result of PutAt
     Text guess;        // Game 1: the submitted guess, masked by the scoring
-    Text pressed;      // caption digit of the last digit button; "A" marks a lost Game 1
+    Text pressed;      // caption digit of the last digit button; kLostMark after a lost Game 1
     Text score;        // Game 1: score of the last guess. Triple solver: positions tried
     Text probe1;       // Game 2: first probe
     Text secret;       // Game 1: the secret. Game 2: the fourth probe

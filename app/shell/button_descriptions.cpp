@@ -48,8 +48,9 @@ constexpr Descriptions Game2Side(TextView game2Button)
 // side the window is on, also on its rules, where they wait for the start.
 // A game button pressed on its own rules starts the game.
 constexpr std::array kByScreen{
-    Game1Side(kShowRules1),  // Game 1 board
+    Game1Side(kShowRules1),  // the start
     Game1Side(kStartGame1),  // rules of Game 1
+    Game1Side(kShowRules1),  // Game 1 board
     Game2Side(kStartGame2),  // rules of Game 2
     Game2Side(kShowRules2),  // Game 2 board
 };

@@ -4,7 +4,7 @@
 
 #include "app/core/buttons.h"
 #include "app/core/fixed_text.h"
-#include "app/shell/screen_reading.h"
+#include "app/shell/screen_shown.h"
 
 namespace quorlendix {
 

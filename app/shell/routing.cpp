@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/shell/rules_screens.h"
+#include "app/shell/screen_shown.h"
 #include "game1/board1.h"
 #include "game1/guess_entry.h"
 #include "game1/secret.h"
@@ -40,11 +41,11 @@ bool ShowRules1IfDue(Game& game)
 {
     auto& s = game.state;
     if (s.gameMode != kGame1) {
-        s.screenCode = u"B";
+        s.screenCode = kRules1Due;
     }
     s.moveCount = 0;
     s.gameMode = kGame1;
-    if (s.screenCode == u"B") {
+    if (s.screenCode == kRules1Due) {
         ShowRules1(game);
         return true;
     }
@@ -118,44 +119,39 @@ void OnLoad(Game& game)
     auto& s = game.state;
     s.gameMode = kGame1;
     s.scratchFlag = 0;
-    s.screenCode = u"B";
+    s.screenCode = kRules1Due;
     s.loopIndex = 0;
     s.moveCount = 0;
     game.window.apply(patterns::Idle);
 }
 
-void OnPaint(Game& game)
+void RedrawScreen(Game& game)
 {
-    const auto& s = game.state;
-    if (s.screenCode == u"E" && s.gameMode == kGame1) {
-        ShowRules1(game);
-    } else if (s.gameMode != kGame1) {
-        if (s.moveCount == 0) {
-            ShowRules2(game);
-        } else {
-            DrawBoard2(game);
-        }
-    } else {
-        RepaintBoard1(game);
+    switch (ScreenShown(game.state)) {
+    case Screen::Rules1: ShowRules1(game); break;
+    case Screen::Rules2: ShowRules2(game); break;
+    case Screen::Board2: DrawBoard2(game); break;
+    case Screen::Start:
+    case Screen::Board1: RepaintBoard1(game); break;
     }
 }
 
-void OnEraseAndPaint(Game& game)
+void EraseAndRedrawScreen(Game& game)
 {
     game.window.erase();
-    OnPaint(game);
+    RedrawScreen(game);
 }
 
 void OnCommand1KeyDown(Game& game, int keyCode)
 {
-    if (!ShowRules1IfDue(game) && game.state.screenCode == u"E" && IsStartKey(keyCode)) {
+    if (!ShowRules1IfDue(game) && game.state.screenCode == kRules1Shown && IsStartKey(keyCode)) {
         StartGame1(game, kGame1FromButton);
     }
 }
 
 void OnCommand1MouseDown(Game& game)
 {
-    if (!ShowRules1IfDue(game) && game.state.screenCode == u"E") {
+    if (!ShowRules1IfDue(game) && game.state.screenCode == kRules1Shown) {
         StartGame1(game, kGame1FromButton);
     }
 }
@@ -176,7 +172,7 @@ void OnWindowMouseDown(Game& game)
 {
     if (game.state.gameMode == kGame2Rules) {
         StartGame2FromRules(game);
-    } else if (game.state.screenCode == u"E") {
+    } else if (game.state.screenCode == kRules1Shown) {
         StartGame1(game, kGame1FromPage);
     }
 }

@@ -12,11 +12,11 @@ inline constexpr int kKeyEnter = 13;
 inline constexpr int kKeySpace = 32;
 
 void OnLoad(Game& game);
-// Redraws the current screen from the state record.
-void OnPaint(Game& game);
-// What covering and uncovering the window does: the drawing is erased, then
-// the window is asked to paint itself again.
-void OnEraseAndPaint(Game& game);
+// Draws the screen shown again from the state record.
+void RedrawScreen(Game& game);
+// What covering and uncovering the window does: the drawing is erased and
+// the screen shown drawn again.
+void EraseAndRedrawScreen(Game& game);
 
 void OnCommand1KeyDown(Game& game, int keyCode);
 void OnCommand1MouseDown(Game& game);

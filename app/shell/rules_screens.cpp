@@ -68,7 +68,7 @@ const RulesText kRules2{
 
 void ShowRules1(Game& game)
 {
-    game.state.screenCode = u"E";
+    game.state.screenCode = kRules1Shown;
     PrintRules(game.window, kRules1);
     game.window.apply(patterns::Idle);
 }
@@ -78,7 +78,7 @@ void ShowRules2(Game& game)
     auto& s = game.state;
     s.moveCount = 0;
     s.gameMode = kGame2Rules;
-    s.screenCode = u"F";
+    s.screenCode = kRules2Shown;
     PrintRules(game.window, kRules2);
 }
 

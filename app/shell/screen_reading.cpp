@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/shell/screen_shown.h"
 #include "game1/board1.h"
 
 namespace quorlendix {
@@ -17,17 +18,10 @@ constexpr std::array kBoard1Columns{Board1Column(0), Board1Column(1), Board1Colu
 
 }  // namespace
 
-Screen ScreenShown(const StateRecord& state)
-{
-    if (state.gameMode == kGame1) {
-        return state.screenCode == u"E" ? Screen::Rules1 : Screen::Game1Board;
-    }
-    return state.moveCount == 0 ? Screen::Rules2 : Screen::Game2Board;
-}
-
 PageReading ReadScreen(const Game& game)
 {
-    if (ScreenShown(game.state) == Screen::Game1Board) {
+    const Screen screen = ScreenShown(game.state);
+    if (screen == Screen::Start || screen == Screen::Board1) {
         return ReadPage(game.window.items(), kBoard1Columns);
     }
     return ReadPage(game.window.items());

@@ -1,20 +1,10 @@
 #pragma once
-// Which screen the window shows, and how a screen reader reads its page.
+// How a screen reader reads the page of the screen shown.
 
 #include "app/core/game.h"
 #include "app/core/page_text.h"
 
 namespace quorlendix {
-
-enum class Screen {
-    Game1Board,  // the start screen (an empty board) or a Game 1, in play or ended
-    Rules1,
-    Rules2,
-    Game2Board,  // a Game 2, in play or ended
-};
-
-// The screen that the Paint event would draw now.
-[[nodiscard]] Screen ScreenShown(const StateRecord& state);
 
 // The page of the screen shown, in reading order: Game 1's board column by
 // column, as a player reads it, and its end message after the columns.

@@ -130,7 +130,7 @@ void GameWindow::keepOnScreen()
 void GameWindow::redrawScreen()
 {
     pictureRatio_ = devicePixelRatioF();
-    forward(OnEraseAndPaint);
+    forward(EraseAndRedrawScreen);
 }
 
 void GameWindow::paintEvent(QPaintEvent* /*event*/)

@@ -134,7 +134,7 @@ TEST_P(Game1Win, ShowsTheRowInRedItsNumberInBlueAndTheMessage)
     ExpectWinShown(c);
     EXPECT_EQ(f.state.colIndex * 17 + f.state.rowIndex, c.guess) << "the position moved past the winning row";
 
-    OnEraseAndPaint(f.game);
+    EraseAndRedrawScreen(f.game);
     ExpectWinShown(c);
     // Every row up to the winning one (which is drawn again in red), its number and the message.
     EXPECT_EQ(TextsOn(f.window).size(), static_cast<std::size_t>(c.guess + 2));
@@ -155,13 +155,13 @@ TEST_F(Game1Play, The51stMissLosesTheGame)
     EXPECT_EQ(Shown(1700, 6850), u"Комбинация НЕ угадана.");
     EXPECT_EQ(ColourAt(1700, 6850), colours::Blue);
     EXPECT_EQ(EnabledButtons(f.window), kIdle);
-    EXPECT_EQ(f.state.pressed, u"A");
+    EXPECT_EQ(f.state.pressed, kLostMark);
     EXPECT_EQ(f.state.colIndex, 2);
     EXPECT_EQ(f.state.rowIndex, 16);
     EXPECT_EQ(f.state.typedCount, 4);
     EXPECT_EQ(f.state.entry, u"2143");
 
-    OnEraseAndPaint(f.game);
+    EraseAndRedrawScreen(f.game);
     EXPECT_EQ(Shown(1700, 6850), u"Комбинация не угадана.");
     EXPECT_EQ(Shown(5100, 6340), u"2143 ****");
     EXPECT_EQ(Shown(700, 900), u"5555     ");
@@ -187,12 +187,12 @@ TEST_F(Game1Play, RepaintRedrawsTheOpenRowUnlessItWasErased)
     StartWithSecret(u"1234");
     Type("5555");
     Type("12");
-    OnEraseAndPaint(f.game);
+    EraseAndRedrawScreen(f.game);
     EXPECT_EQ(Shown(700, 900), u"5555     ");
     EXPECT_EQ(Shown(700, 1240), u"12       ");
 
     Type("<<");
-    OnEraseAndPaint(f.game);
+    EraseAndRedrawScreen(f.game);
     EXPECT_EQ(Shown(700, 1240), u"(nothing)");
     EXPECT_EQ(TextsOn(f.window).size(), 1U);
 }
@@ -203,7 +203,7 @@ TEST_F(Game1Play, ANewGameRepaintsAsAnEmptyBoard)
     MissTimes(51);
     StartWithSecret(u"4321");
     EXPECT_EQ(EnabledButtons(f.window), kTyping);
-    OnEraseAndPaint(f.game);
+    EraseAndRedrawScreen(f.game);
     EXPECT_TRUE(TextsOn(f.window).empty());
 }
 

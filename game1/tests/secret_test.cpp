@@ -60,8 +60,8 @@ TEST(NewSecret, ResetsThePerGameTextsAndClearsTheWindow)
     ScriptedGame f;
     f.state.entry = u"12";
     f.state.score = u"$*";
-    f.state.pressed = u"A";
-    f.state.screenCode = u"E";
+    f.state.pressed = kLostMark;
+    f.state.screenCode = kRules1Shown;
     f.window.print(u"old board");
     f.random.push({0.2, DigitValue(1), DigitValue(2), DigitValue(3), DigitValue(4)});
     NewSecret(f.game);
@@ -69,7 +69,7 @@ TEST(NewSecret, ResetsThePerGameTextsAndClearsTheWindow)
     EXPECT_EQ(f.state.entry, u"");
     EXPECT_EQ(f.state.score, u"");
     EXPECT_EQ(f.state.pressed, u"");
-    EXPECT_EQ(f.state.screenCode, u"B");
+    EXPECT_EQ(f.state.screenCode, kRules1Due);
     EXPECT_TRUE(f.window.items().empty());
     EXPECT_EQ(f.window.cursorY(), 0);
 }

@@ -85,7 +85,7 @@ TEST_F(Game2Routing, RepaintRedrawsTheBoardInPlayAndAfterTheEnd)
     Press(game, u'0');
     const WindowModel inPlay = game.window;
 
-    OnEraseAndPaint(game);
+    EraseAndRedrawScreen(game);
     EXPECT_TRUE(SameDrawing(game.window, inPlay));
     EXPECT_EQ(EnabledButtons(game.window), EnabledButtons(inPlay));
 
@@ -94,7 +94,7 @@ TEST_F(Game2Routing, RepaintRedrawsTheBoardInPlayAndAfterTheEnd)
     ASSERT_TRUE(Shows(ended, u"Комбинация угадана."));
     ASSERT_NE(TextAt(ended, 1050, RowY(3)), nullptr);
 
-    OnEraseAndPaint(game);
+    EraseAndRedrawScreen(game);
     EXPECT_TRUE(SameDrawing(game.window, ended));
     EXPECT_TRUE(ShowsIdlePattern(game.window));
     EXPECT_EQ(game.window.fontSize(), 14);
@@ -111,7 +111,7 @@ TEST_F(Game2Routing, RepaintAfterThePlayersErrorRedrawsItsMessage)
     const WindowModel failed = game.window;
     ASSERT_TRUE(Shows(failed, kPlayerErrorMessage));
 
-    OnEraseAndPaint(game);
+    EraseAndRedrawScreen(game);
     EXPECT_TRUE(SameDrawing(game.window, failed));
     EXPECT_TRUE(ShowsIdlePattern(game.window));
 }

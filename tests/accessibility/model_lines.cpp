@@ -13,6 +13,7 @@
 
 #include "app/shell/button_descriptions.h"
 #include "app/shell/routing.h"
+#include "app/shell/screen_shown.h"
 #include "tests/support/test_game.h"
 #include "tests/support/window_reading.h"
 
@@ -51,10 +52,8 @@ int PrintRules(void (*show)(Game&))
 
 int PrintDescriptions(const std::string& screen)
 {
-    static const std::map<std::string, Screen> screens{{"game1", Screen::Game1Board},
-                                                       {"rules1", Screen::Rules1},
-                                                       {"rules2", Screen::Rules2},
-                                                       {"game2", Screen::Game2Board}};
+    static const std::map<std::string, Screen> screens{
+        {"game1", Screen::Board1}, {"rules1", Screen::Rules1}, {"rules2", Screen::Rules2}, {"game2", Screen::Board2}};
     const auto found = screens.find(screen);
     if (found == screens.end()) {
         return 2;

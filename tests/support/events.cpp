@@ -55,8 +55,8 @@ void Raise(Game& game, const Event& e)
     case EventKind::Game2Key: OnCommand9KeyDown(game, e.key); break;
     case EventKind::Game2Mouse: OnCommand9MouseDown(game); break;
     case EventKind::Page: OnWindowMouseDown(game); break;
-    case EventKind::Paint: OnPaint(game); break;
-    case EventKind::EraseAndPaint: OnEraseAndPaint(game); break;
+    case EventKind::Paint: RedrawScreen(game); break;
+    case EventKind::EraseAndPaint: EraseAndRedrawScreen(game); break;
     }
 }
 

@@ -6,8 +6,8 @@
 
 #include "app/shell/routing.h"
 #include "app/shell/rules_screens.h"
+#include "app/shell/screen_shown.h"
 #include "tests/support/events.h"
-#include "tests/support/screens.h"
 #include "tests/support/test_game.h"
 #include "tests/support/window_reading.h"
 
@@ -15,9 +15,6 @@ namespace quorlendix {
 namespace {
 
 using testing::EnabledButtons;
-using testing::NameOf;
-using testing::Screen;
-using testing::ScreenOf;
 using testing::TextsOn;
 
 using testing::Session;
@@ -62,7 +59,7 @@ void Reach(Game& game, Screen screen)
         break;
     default: break;  // the start needs no event
     }
-    ASSERT_EQ(ScreenOf(game.state), screen);
+    ASSERT_EQ(ScreenShown(game.state), screen);
 }
 
 constexpr const char* kIdle = "1000000010";
@@ -90,9 +87,9 @@ TEST_P(ScreenTransitions, LeadToTheScreenAndButtonsOfTheTable)
     Session g(kAnyTime);
     Reach(g.game, t.from);
     Raise(g.game, t.event);
-    EXPECT_EQ(ScreenOf(g.game.state), t.to) << NameOf(ScreenOf(g.game.state));
+    EXPECT_EQ(ScreenShown(g.game.state), t.to) << NameOf(ScreenShown(g.game.state));
     EXPECT_EQ(EnabledButtons(g.game.window), t.buttons);
-    EXPECT_TRUE(g.game.state.screenCode != u"E" || g.game.state.gameMode == kGame1);
+    EXPECT_TRUE(g.game.state.screenCode != kRules1Shown || g.game.state.gameMode == kGame1);
 }
 
 using enum Screen;
@@ -178,8 +175,8 @@ TEST(Repaint, RedrawsEveryScreenWithoutChangingIt)
         const std::string buttons = EnabledButtons(g.game.window);
         const StateRecord state = g.game.state;
 
-        OnEraseAndPaint(g.game);
-        EXPECT_EQ(ScreenOf(g.game.state), screen);
+        EraseAndRedrawScreen(g.game);
+        EXPECT_EQ(ScreenShown(g.game.state), screen);
         EXPECT_EQ(g.game.window.items(), before) << NameOf(screen);
         EXPECT_EQ(EnabledButtons(g.game.window), buttons) << NameOf(screen);
         EXPECT_EQ(g.game.state.secret, state.secret);
@@ -191,12 +188,12 @@ TEST(Repaint, OfTheRules1SetsTheIdleButtonsAgainButOfTheRules2LeavesThem)
     Session g(kAnyTime);
     Reach(g.game, Rules1);
     g.game.window.setEnabled(Button::Command5, true);
-    OnPaint(g.game);
+    RedrawScreen(g.game);
     EXPECT_EQ(EnabledButtons(g.game.window), kIdle);
 
     Raise(g.game, C9Mouse);
     g.game.window.setEnabled(Button::Command5, true);
-    OnPaint(g.game);
+    RedrawScreen(g.game);
     EXPECT_EQ(EnabledButtons(g.game.window), "1000100010");
 }
 
@@ -204,7 +201,7 @@ TEST(Load, LeavesOnlyTheGameButtonsUsableAndDrawsNothing)
 {
     Session g(kAnyTime);
     EXPECT_EQ(EnabledButtons(g.game.window), kIdle);
-    OnPaint(g.game);
+    RedrawScreen(g.game);
     EXPECT_TRUE(g.game.window.items().empty());
     EXPECT_EQ(g.game.window.fontSize(), 14.25);
 }
@@ -218,7 +215,7 @@ TEST(Load, AndItsPaintAskNoLineHeight)
     testing::FixedClock clock;
     Game game{random, clock, metrics};
     OnLoad(game);
-    OnEraseAndPaint(game);
+    EraseAndRedrawScreen(game);
     EXPECT_TRUE(metrics.asked.empty());
 }
 

@@ -8,6 +8,7 @@
 #include "app/shell/routing.h"
 #include "app/shell/rules_screens.h"
 #include "app/shell/screen_reading.h"
+#include "app/shell/screen_shown.h"
 #include "game1/board1.h"
 #include "tests/support/events.h"
 #include "tests/support/test_game.h"
@@ -40,19 +41,19 @@ std::vector<Text> RulesAsRead(const RulesText& rules)
     return lines;
 }
 
-TEST(ScreenReading, FollowsTheScreenThatThePaintWouldDraw)
+TEST(ScreenShown, FollowsTheGameButtonsAndThePage)
 {
     Session g;
     auto& s = g.game.state;
-    EXPECT_EQ(ScreenShown(s), Screen::Game1Board) << "the start screen";
+    EXPECT_EQ(ScreenShown(s), Screen::Start);
     OnCommand1MouseDown(g.game);
     EXPECT_EQ(ScreenShown(s), Screen::Rules1);
     OnWindowMouseDown(g.game);
-    EXPECT_EQ(ScreenShown(s), Screen::Game1Board);
+    EXPECT_EQ(ScreenShown(s), Screen::Board1);
     OnCommand9MouseDown(g.game);
     EXPECT_EQ(ScreenShown(s), Screen::Rules2);
     OnCommand9KeyDown(g.game, kKeySpace);
-    EXPECT_EQ(ScreenShown(s), Screen::Game2Board);
+    EXPECT_EQ(ScreenShown(s), Screen::Board2);
     OnCommand9KeyDown(g.game, kKeyEnter);
     EXPECT_EQ(ScreenShown(s), Screen::Rules2);
     OnCommand1KeyDown(g.game, 'A');
@@ -160,7 +161,7 @@ TEST(ButtonDescriptions, SayWhatEachEnabledButtonDoesOnEveryScreenOfAGame)
     check("rules 2");
     OnCommand9MouseDown(g.game);
     check("Game 2");
-    EXPECT_EQ(seen.size(), 4U);
+    EXPECT_EQ(seen.size(), 5U) << "every screen";
 }
 
 struct DescriptionCase {
@@ -182,17 +183,17 @@ TEST_P(ButtonDescriptionsByScreen, ChangeWithWhatTheButtonDoes)
 
 INSTANTIATE_TEST_SUITE_P(
     ScreenReading, ButtonDescriptionsByScreen,
-    ::testing::Values(DescriptionCase{Screen::Game1Board, Button::Command1, u"Показать правила игры 1"},
+    ::testing::Values(DescriptionCase{Screen::Board1, Button::Command1, u"Показать правила игры 1"},
                       DescriptionCase{Screen::Rules1, Button::Command1, u"Начать игру 1"},
                       DescriptionCase{Screen::Rules2, Button::Command1, u"Показать правила игры 1"},
                       DescriptionCase{Screen::Rules2, Button::Command9, u"Начать игру 2"},
-                      DescriptionCase{Screen::Game2Board, Button::Command9, u"Показать правила игры 2"},
+                      DescriptionCase{Screen::Board2, Button::Command9, u"Показать правила игры 2"},
                       DescriptionCase{Screen::Rules1, Button::Command9, u"Показать правила игры 2"},
-                      DescriptionCase{Screen::Game1Board, Button::Command5, u"Набрать цифру 3"},
-                      DescriptionCase{Screen::Game2Board, Button::Command5, u"Ответ: три цифры стоят на своих местах"},
-                      DescriptionCase{Screen::Game1Board, Button::Command10, u"Стереть последнюю набранную цифру"},
-                      DescriptionCase{Screen::Game2Board, Button::Command10, u"В игре 2 не используется"},
-                      DescriptionCase{Screen::Game1Board, Button::Command2, u"В игре 1 не используется"}),
+                      DescriptionCase{Screen::Board1, Button::Command5, u"Набрать цифру 3"},
+                      DescriptionCase{Screen::Board2, Button::Command5, u"Ответ: три цифры стоят на своих местах"},
+                      DescriptionCase{Screen::Board1, Button::Command10, u"Стереть последнюю набранную цифру"},
+                      DescriptionCase{Screen::Board2, Button::Command10, u"В игре 2 не используется"},
+                      DescriptionCase{Screen::Board1, Button::Command2, u"В игре 1 не используется"}),
     [](const ::testing::TestParamInfo<DescriptionCase>& c) {
         return "Screen" + std::to_string(static_cast<int>(c.param.screen)) + "_Command" +
                std::to_string(IndexOf(c.param.button) + 1);

@@ -107,7 +107,7 @@ private slots:
         }
 
         const StateRecord& s = fixture_.state();
-        QCOMPARE(ScreenOf(s), ScreenOf(twin.state));
+        QCOMPARE(ScreenShown(s), ScreenShown(twin.state));
         QCOMPARE(fixture_.enabledPattern(), QString::fromStdString(EnabledButtons(twin.window)));
         QCOMPARE(s.moveCount, twin.state.moveCount);
         QCOMPARE(QString::fromStdU16String(s.secret), QString::fromStdU16String(twin.state.secret));
@@ -174,12 +174,12 @@ private slots:
         auto* start = fixture_.window().findChild<QPushButton*>(from);
         start->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), start);
-        const Screen screen = ScreenOf(fixture_.state());
+        const Screen screen = ScreenShown(fixture_.state());
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
 
         QCOMPARE(QApplication::focusWidget()->objectName(), to);
-        QCOMPARE(ScreenOf(fixture_.state()), screen);
+        QCOMPARE(ScreenShown(fixture_.state()), screen);
     }
 
     void clickFocusesAGameButton_data()
@@ -248,7 +248,7 @@ private slots:
 
         fixture_.deliver(Click(button));
 
-        QCOMPARE(ScreenOf(fixture_.state()), Screen::Rules1);
+        QCOMPARE(ScreenShown(fixture_.state()), Screen::Rules1);
         QVERIFY(fixture_.state().pressed.empty());
     }
 

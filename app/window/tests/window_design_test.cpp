@@ -178,7 +178,7 @@ private slots:
     {
         QTRY_COMPARE(QApplication::focusWidget(), fixture_.button(Button::Command1));
         QCOMPARE(fixture_.enabledPattern(), QStringLiteral("1000000010"));
-        QCOMPARE(ScreenOf(fixture_.state()), Screen::Start);
+        QCOMPARE(ScreenShown(fixture_.state()), Screen::Start);
         const QRect belowTheButtons(0, 45, 460, 441);
         const QColor face = fixture_.window().palette().color(QPalette::Button);
         QCOMPARE(InkBox(fixture_.picture(), belowTheButtons, face), QRect());

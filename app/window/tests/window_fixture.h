@@ -12,9 +12,9 @@
 
 #include "app/core/buttons.h"
 #include "app/core/state_record.h"
+#include "app/shell/screen_shown.h"
 #include "app/window/game_window.h"
 #include "tests/support/fakes.h"
-#include "tests/support/screens.h"
 
 class QPushButton;
 
