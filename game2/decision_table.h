@@ -14,7 +14,8 @@ struct TableRow {
 };
 
 // Adds the answer just given to answerTrail and makes the move of the row
-// with that trail. A trail without a row leaves the move without a guess.
+// with that trail. A trail without a row leaves the move without a guess
+// and the answer buttons as they are.
 void FollowTrail(Game& game, std::span<const TableRow> table);
 
 }  // namespace quorlendix

@@ -1,5 +1,7 @@
 #include "game2/moves.h"
 
+#include "app/core/buttons.h"
+
 namespace quorlendix {
 
 Text JoinCells(const StateRecord& state, const CellOrder& order)
@@ -11,14 +13,13 @@ Text JoinCells(const StateRecord& state, const CellOrder& order)
     return guess;
 }
 
-void SwitchAnswerButtons(WindowModel& window, TextView enable, TextView disable)
+void LeaveAnswers(WindowModel& window, TextView answers)
 {
-    for (const char16_t caption : enable) {
-        window.setEnabled(DigitButton(caption), true);
+    ButtonPattern pattern = patterns::Idle;
+    for (const char16_t caption : answers) {
+        pattern[IndexOf(DigitButton(caption))] = Switch::On;
     }
-    for (const char16_t caption : disable) {
-        window.setEnabled(DigitButton(caption), false);
-    }
+    window.apply(pattern);
 }
 
 void ShowGuess(Game& game, TextView guess)
@@ -29,7 +30,7 @@ void ShowGuess(Game& game, TextView guess)
 void MakeMove(Game& game, const Move& move)
 {
     ShowGuess(game, JoinCells(game.state, move.guess));
-    SwitchAnswerButtons(game.window, move.enable, move.disable);
+    LeaveAnswers(game.window, move.answersLeft);
 }
 
 }  // namespace quorlendix

@@ -1,10 +1,21 @@
 #pragma once
 // How every part of Game 2 makes its move: the guess of the current move,
 // often written as the cells it joins, and the answer buttons it leaves.
+//
+// The rule of the answer buttons: the answer buttons left enabled are
+// exactly the answers that a code still possible can give to the guess
+// shown. So every answer the buttons allow leads to a further guess, and
+// once the guess is the only code left, only "4" is. The one exception is
+// "4" left enabled after a guess of the distinct-digits solver that only
+// splits the codes left (solve_distinct.cpp names them).
+//
+// A step that changes the answer buttons keeps the rule by naming all the
+// answers its guess leaves, and LeaveAnswers, the one way the answer buttons
+// of a Game 2 in play change, sets them; a guess that leaves the answers of
+// the guess before changes nothing.
 
 #include <array>
 
-#include "app/core/buttons.h"
 #include "app/core/game.h"
 
 namespace quorlendix {
@@ -15,26 +26,16 @@ using CellOrder = std::array<int, 4>;
 inline constexpr CellOrder kAsLaid{1, 2, 3, 4};
 
 struct Move {
-    CellOrder guess = kAsLaid;
-    TextView enable{};   // captions of the answer buttons switched on first,
-    TextView disable{};  // then those switched off; the others keep their state
+    CellOrder guess;
+    TextView answersLeft;  // the captions of the answer buttons its guess leaves enabled
 };
-
-// A whole button pattern of a Game 2: "Игра 1", "Игра 2" and the answer
-// buttons of the captions on, every other button off.
-constexpr ButtonPattern AnswersLeft(TextView captions)
-{
-    using enum Switch;
-    ButtonPattern pattern{On, Off, Off, Off, Off, Off, Off, Off, On, Off};
-    for (const char16_t caption : captions) {
-        pattern[IndexOf(DigitButton(caption))] = On;
-    }
-    return pattern;
-}
 
 Text JoinCells(const StateRecord& state, const CellOrder& order);
 
-void SwitchAnswerButtons(WindowModel& window, TextView enable, TextView disable);
+// Enables the answer buttons of the captions and disables the others, with
+// "Игра 1" and "Игра 2" on and every other button off, as throughout a
+// Game 2 in play.
+void LeaveAnswers(WindowModel& window, TextView answers);
 
 // Writes the guess of the current move.
 void ShowGuess(Game& game, TextView guess);

@@ -71,8 +71,8 @@ void PlaceDigits(Game& game)
     }
 
     if (s.probeHits6 == 4) {  // every probe answered 0: the code is the sixth digit four times
-        SwitchAnswerButtons(game.window, u"", u"0123");
         ShowGuess(game, s.probe6);
+        LeaveAnswers(game.window, u"4");
         DrawBoard2(game);
         s.endFlag = kForcedGuessShown;
     }

@@ -1,7 +1,7 @@
 #include "game2/probing.h"
 
 #include <array>
-#include <string_view>
+#include <cstddef>
 
 #include "game2/codes.h"
 #include "game2/moves.h"
@@ -12,8 +12,6 @@
 namespace quorlendix {
 
 namespace {
-
-using namespace std::string_view_literals;
 
 constexpr int kProbeCount = static_cast<int>(kProbes.size());
 
@@ -46,15 +44,13 @@ char16_t PartnerOf(char16_t digit)
 }
 
 // A new probe's digit differs from every earlier one, so it stands in at
-// most 4 - T places of the code, T being the places the earlier ones took.
-void NarrowProbeAnswers(Game& game)
+// most 4 - T places of the code, T being the places the earlier ones took
+// (at most 3 while the probing goes on): it leaves the answers 0 to 4 - T.
+void LeaveProbeAnswers(Game& game)
 {
+    constexpr TextView kEveryAnswer = u"01234";
     const int taken = HitsOfFirstProbes(game.state, kProbes.size() - 1);
-    for (const char16_t caption : u"234"sv) {
-        if (AnswerValue(caption) > 4 - taken) {
-            game.window.setEnabled(DigitButton(caption), false);
-        }
-    }
+    LeaveAnswers(game.window, kEveryAnswer.substr(0, static_cast<std::size_t>(5 - taken)));
 }
 
 }  // namespace
@@ -74,7 +70,7 @@ void TakeProbeAnswer(Game& game)
         return;
     }
     NextProbe(game);
-    NarrowProbeAnswers(game);
+    LeaveProbeAnswers(game);
 }
 
 void NextProbe(Game& game)

@@ -72,7 +72,7 @@ void SolveTriple(Game& game)
 {
     auto& s = game.state;
     if (s.solverState < kFirstGuessShown) {
-        MakeMove(game, {kAsLaid});
+        ShowGuess(game, JoinCells(s, kAsLaid));
         s.solverState = kFirstGuessShown;
         return;
     }
@@ -82,13 +82,13 @@ void SolveTriple(Game& game)
     }
     const int place = ChooseUntriedPlace(game);
     ++s.positionTries;
-    if (s.positionTries > 2) {  // the single digit has one place left: the answer is 4
-        SwitchAnswerButtons(game.window, u"", u"2");
-    }
     PlacesTried(s) += DigitChar(place);
     const Text tripled = CharAt(s.probe2, 1);
     PutAt(game, tripled + tripled + tripled + tripled, static_cast<Integer>(place), s.probe3);
     ShowGuess(game, s.work);
+    if (s.positionTries > 2) {  // the single digit has one place left: the guess is the code
+        LeaveAnswers(game.window, u"4");
+    }
 }
 
 }  // namespace quorlendix

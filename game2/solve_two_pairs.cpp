@@ -68,7 +68,7 @@ void SwapLastCell(StateRecord& s)
 }
 
 // What an answer does in a state: the digits read or not, the cells
-// rearranged for the next guess, the next state and the buttons that guess
+// rearranged for the next guess, the next state and the answers that guess
 // leaves. After every guess the buttons allow only these answers and "4".
 struct Step {
     TextView answer;
@@ -76,15 +76,15 @@ struct Step {
     bool readsDigits;
     void (*rearrange)(StateRecord&);
     Integer to;
-    ButtonPattern buttons;
+    TextView answersLeft;
 };
 
 constexpr std::array kSteps{
-    Step{u"0", kFirstGuessShown, true, ExchangeDigits, kLastGuessShown, AnswersLeft(u"4")},
-    Step{u"2", kFirstGuessShown, true, SwapFirstCell, kSecondGuessShown, AnswersLeft(u"024")},
-    Step{u"0", kSecondGuessShown, true, ExchangeDigits, kLastGuessShown, AnswersLeft(u"4")},
-    Step{u"2", kSecondGuessShown, false, SwapLastCell, kThirdGuessShown, AnswersLeft(u"04")},
-    Step{u"0", kThirdGuessShown, true, ExchangeDigits, kLastGuessShown, AnswersLeft(u"4")},
+    Step{u"0", kFirstGuessShown, true, ExchangeDigits, kLastGuessShown, u"4"},
+    Step{u"2", kFirstGuessShown, true, SwapFirstCell, kSecondGuessShown, u"024"},
+    Step{u"0", kSecondGuessShown, true, ExchangeDigits, kLastGuessShown, u"4"},
+    Step{u"2", kSecondGuessShown, false, SwapLastCell, kThirdGuessShown, u"04"},
+    Step{u"0", kThirdGuessShown, true, ExchangeDigits, kLastGuessShown, u"4"},
 };
 
 }  // namespace
@@ -105,7 +105,7 @@ void SolveTwoPairs(Game& game)
             }
             step->rearrange(s);
             s.solverState = step->to;
-            game.window.apply(step->buttons);
+            LeaveAnswers(game.window, step->answersLeft);
         }
     }
     ShowGuess(game, JoinCells(s, kAsLaid));

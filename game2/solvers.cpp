@@ -40,12 +40,12 @@ bool AnyShape(const DigitCounts&)
 // three and one is one of its four codes, which answer 2 until one answers
 // 4; every guess of two pairs is one of its six, which answer 0, 2 or 4.
 constexpr std::array kSolvers{
-    Solver{HasTriple, SolveTriple, triple::kFirstCall, kProbingEnded, triple::kPlacesDrawn, AnswersLeft(u"24")},
+    Solver{HasTriple, SolveTriple, triple::kFirstCall, kProbingEnded, triple::kPlacesDrawn, u"24"},
     Solver{HasTwoPairs, SolveTwoPairs, two_pairs::kFirstCall, two_pairs::kFirstCall, two_pairs::kThirdGuessShown,
-           AnswersLeft(u"024")},
-    Solver{AllSingle, SolveDistinct, distinct::kFirstCall, distinct::kFirstCall, kHighest, AnswersLeft(u"0124")},
+           u"024"},
+    Solver{AllSingle, SolveDistinct, distinct::kFirstCall, distinct::kFirstCall, kHighest, u"0124"},
     Solver{AnyShape, SolvePair, pair::kFirstCall, pair::kFirstCall, pair::kLaterCalls,  // one pair and two singles
-           AnswersLeft(u"0124")},
+           u"0124"},
 };
 
 }  // namespace
@@ -73,7 +73,7 @@ void ChooseSolver(Game& game)
     const Solver& solver = *std::ranges::find_if(kSolvers, [&counts](const Solver& c) { return c.fits(counts); });
     s.solverState = solver.firstState;
     solver.solve(game);
-    game.window.apply(solver.afterFirstGuess);
+    LeaveAnswers(game.window, solver.answersAfterFirstGuess);
 }
 
 }  // namespace quorlendix

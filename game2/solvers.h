@@ -6,7 +6,6 @@
 #include <limits>
 #include <span>
 
-#include "app/core/buttons.h"
 #include "app/core/game.h"
 #include "game2/probes.h"
 
@@ -45,7 +44,7 @@ struct Solver {
     // The answers given in these states go to it.
     Integer fromState;
     Integer toState;
-    ButtonPattern afterFirstGuess;  // set by the choice after the first call
+    TextView answersAfterFirstGuess;  // left by the choice after the first call
 };
 
 // Every solver, in the order in which the choice tries their shapes.
@@ -55,8 +54,8 @@ std::span<const Solver> Solvers();
 const Solver* SolverAt(Integer solverState);
 
 // Hands the laid arrangement to the solver of its shape, which shows its
-// first guess, and sets the buttons that guess leaves. A forced final guess,
-// already shown, is left alone.
+// first guess, and sets the answer buttons that guess leaves. A forced final
+// guess, already shown, is left alone.
 void ChooseSolver(Game& game);
 
 }  // namespace quorlendix

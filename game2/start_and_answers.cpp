@@ -45,7 +45,6 @@ void ReseedFromStartTime(Game& game)
 void StartGame2(Game& game)
 {
     auto& s = game.state;
-    game.window.apply(AnswersLeft(u"01234"));
     for (int k = 1; k <= kMoveSlots; ++k) {
         s.guesses.put(k, kNoGuess);
         s.answers.put(k, u"");
@@ -57,7 +56,7 @@ void StartGame2(Game& game)
     s.solverState = solver_state::kProbing;
     s.endFlag = kGameRuns;
     game.window.clear();
-    TakeAnswer(game);  // with no move yet, this shows the first probe as move 1
+    TakeAnswer(game);  // with no move yet, this shows the first probe as move 1, with every answer left
 }
 
 void TakeAnswer(Game& game)
