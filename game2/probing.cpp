@@ -38,9 +38,10 @@ void DrawUnseenProbe(Game& game, int probe)
     } while (ShownBefore(s, probe, code));
 }
 
-char16_t PartnerOf(char16_t digit)
+// The partners are 1 and 2, 3 and 4, 5 and 6.
+int PartnerOf(int digit)
 {
-    return static_cast<char16_t>(AnswerValue(digit) % 2 == 1 ? digit + 1 : digit - 1);
+    return digit % 2 == 1 ? digit + 1 : digit - 1;
 }
 
 // A new probe's digit differs from every earlier one, so it stands in at
@@ -92,7 +93,7 @@ void PickProbe2(Game& game)
     s.randDigit = static_cast<Integer>(DrawDigit(game.random));
     s.probe2 = FourOf(DigitChar(s.randDigit));
     if (s.probe2 == s.probe1) {
-        s.probe2 = FourOf(PartnerOf(DigitChar(s.randDigit)));
+        s.probe2 = FourOf(DigitChar(PartnerOf(s.randDigit)));
     }
 }
 
