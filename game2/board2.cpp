@@ -26,10 +26,9 @@ void ShowCodeFound(Game& game)
 {
     auto& window = game.window;
     const int move = game.state.loopIndex;
-    window.setColour(colours::Blue);
-    window.plotPoint(move < 10 ? 1050 : 850, RowY(move));  // two digits start further left
+    const int x = move < 10 ? 1050 : 850;  // two digits start further left
     window.setFontSize(kLargeFontSize);
-    window.print(DecimalText(move));
+    window.printAt(x, RowY(move), colours::Blue, DecimalText(move));
     window.setFontSize(kNormalFontSize);
     PrintSolvedMessage(window);
 }
