@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game1/board1.h"
 #include "game1/scoring.h"
 #include "game2/board2.h"
 #include "tests/support/events.h"
@@ -101,13 +102,16 @@ std::optional<std::string> Game1Fault(const StateRecord& s)
     if (s.typedCount < 0 || s.typedCount > 4 || static_cast<std::size_t>(s.typedCount) != s.entry.size()) {
         return "typedCount does not match entry";
     }
-    if (s.rowIndex < 0 || s.rowIndex > 16 || s.colIndex < 0 || s.colIndex > 3 || (s.colIndex == 3 && s.rowIndex != 0)) {
+    constexpr int kColumns = kBoardRows / kRowsPerColumn;
+    constexpr int kLastRow = kRowsPerColumn - 1;
+    if (s.rowIndex < 0 || s.rowIndex > kLastRow || s.colIndex < 0 || s.colIndex > kColumns ||
+        (s.colIndex == kColumns && s.rowIndex != 0)) {
         return "the row position left the board";
     }
-    if (lost && (s.colIndex != 2 || s.rowIndex != 16 || s.typedCount != 4)) {
+    if (lost && (s.colIndex != kColumns - 1 || s.rowIndex != kLastRow || s.typedCount != 4)) {
         return "a lost game left the 51st row";
     }
-    const int submitted = s.colIndex * 17 + s.rowIndex;
+    const int submitted = s.colIndex * kRowsPerColumn + s.rowIndex;
     for (int n = 1; n <= submitted; ++n) {
         const Text row = s.history.get(n);
         if (row.size() != 9 || row[4] != u' ' || row.substr(0, 4).find_first_not_of(u"123456") != Text::npos) {
