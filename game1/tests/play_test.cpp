@@ -13,12 +13,11 @@ namespace quorlendix {
 namespace {
 
 using testing::EnabledButtons;
+using testing::kIdleButtons;
+using testing::kTypingButtons;
 using testing::ScriptedGame;
 using testing::TextAt;
 using testing::TextsOn;
-
-constexpr const char* kIdle = "1000000010";
-constexpr const char* kTyping = "1011111111";
 
 // A Game 1 started from "Игра 1" with a secret the test knows.
 class Game1Play : public ::testing::Test {
@@ -79,7 +78,7 @@ TEST_F(Game1Play, CorrectedRowIsSubmittedByItsFourthDigit)
     EXPECT_EQ(f.state.history.get(1), u"1245 $*  ");
     EXPECT_EQ(f.state.rowIndex, 1);
     EXPECT_EQ(f.state.typedCount, 0);
-    EXPECT_EQ(EnabledButtons(f.window), kTyping);
+    EXPECT_EQ(EnabledButtons(f.window), kTypingButtons);
 }
 
 TEST_F(Game1Play, AMissWithNoDigitInTheSecretShowsTheDigitsAndOneBlank)
@@ -121,7 +120,7 @@ protected:
         EXPECT_EQ(Shown(1900, 6850), u"Комбинация угадана.");
         EXPECT_EQ(ColourAt(1900, 6850), colours::Green);
         EXPECT_EQ(f.window.colour(), colours::ButtonText);
-        EXPECT_EQ(EnabledButtons(f.window), kIdle);
+        EXPECT_EQ(EnabledButtons(f.window), kIdleButtons);
     }
 };
 
@@ -132,7 +131,8 @@ TEST_P(Game1Win, ShowsTheRowInRedItsNumberInBlueAndTheMessage)
     MissTimes(c.guess - 1);
     Type("1234");
     ExpectWinShown(c);
-    EXPECT_EQ(f.state.colIndex * 17 + f.state.rowIndex, c.guess) << "the position moved past the winning row";
+    EXPECT_EQ(f.state.colIndex * kRowsPerColumn + f.state.rowIndex, c.guess)
+        << "the position moved past the winning row";
 
     EraseAndRedrawScreen(f.game);
     ExpectWinShown(c);
@@ -154,7 +154,7 @@ TEST_F(Game1Play, The51stMissLosesTheGame)
     EXPECT_EQ(Shown(5100, 6340), u"2143 ****");
     EXPECT_EQ(Shown(1700, 6850), u"Комбинация НЕ угадана.");
     EXPECT_EQ(ColourAt(1700, 6850), colours::Blue);
-    EXPECT_EQ(EnabledButtons(f.window), kIdle);
+    EXPECT_EQ(EnabledButtons(f.window), kIdleButtons);
     EXPECT_EQ(f.state.pressed, kLostMark);
     EXPECT_EQ(f.state.colIndex, 2);
     EXPECT_EQ(f.state.rowIndex, 16);
@@ -202,7 +202,7 @@ TEST_F(Game1Play, ANewGameRepaintsAsAnEmptyBoard)
     StartWithSecret(u"1234");
     MissTimes(51);
     StartWithSecret(u"4321");
-    EXPECT_EQ(EnabledButtons(f.window), kTyping);
+    EXPECT_EQ(EnabledButtons(f.window), kTypingButtons);
     EraseAndRedrawScreen(f.game);
     EXPECT_TRUE(TextsOn(f.window).empty());
 }

@@ -45,7 +45,7 @@ TEST_F(Board2, StartShowsTheFirstProbeAsMoveOne)
     ASSERT_NE(answer, nullptr);
     EXPECT_EQ(*probe, (DrawnItem{ItemKind::TextRun, 1900, 940, colours::ButtonText, 28, u"4444"}));
     EXPECT_EQ(*answer, (DrawnItem{ItemKind::TextRun, 4000, 940, colours::ButtonText, 28, u" "}));
-    EXPECT_EQ(EnabledButtons(game.window), "1111110010");
+    EXPECT_EQ(EnabledButtons(game.window), kAnsweringButtons);
     EXPECT_EQ(game.window.fontSize(), 14);
     EXPECT_EQ(game.state.moveCount, 1);
     EXPECT_EQ(game.state.gameMode, kGame2InPlay);

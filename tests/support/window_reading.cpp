@@ -27,7 +27,7 @@ Text EnabledAnswers(const WindowModel& window)
 
 bool ShowsIdlePattern(const WindowModel& window)
 {
-    return EnabledButtons(window) == "1000000010";
+    return EnabledButtons(window) == kIdleButtons;
 }
 
 std::vector<DrawnItem> TextsOn(const WindowModel& window)

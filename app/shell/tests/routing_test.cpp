@@ -1,6 +1,7 @@
 #include <array>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -62,15 +63,15 @@ void Reach(Game& game, Screen screen)
     ASSERT_EQ(ScreenShown(game.state), screen);
 }
 
-constexpr const char* kIdle = "1000000010";
-constexpr const char* kTyping = "1011111111";     // a Game 1 in play: "0" off
-constexpr const char* kAnswering = "1111110010";  // a Game 2 on its first move: "0" to "4"
+using testing::kAnsweringButtons;
+using testing::kIdleButtons;
+using testing::kTypingButtons;
 
 struct Transition {
     Screen from;
     NamedEvent event;
     Screen to;
-    const char* buttons;
+    std::string_view buttons;
 };
 
 // The name of a row, in the test's name and wherever the row is printed.
@@ -98,41 +99,41 @@ using enum Screen;
 INSTANTIATE_TEST_SUITE_P(
     Routing, ScreenTransitions,
     ::testing::Values(
-        Transition{Start, Page, Start, kIdle},
-        Transition{Start, C1Letter, Rules1, kIdle},
-        Transition{Start, C1Mouse, Rules1, kIdle},
-        Transition{Start, C9Letter, Start, kIdle},
-        Transition{Start, C9Space, Rules2, kIdle},
-        Transition{Start, C9Enter, Rules2, kIdle},
-        Transition{Start, C9Mouse, Rules2, kIdle},
-        Transition{Rules1, C1Letter, Rules1, kIdle},
-        Transition{Rules1, C1Space, Board1, kTyping},
-        Transition{Rules1, C1Enter, Board1, kTyping},
-        Transition{Rules1, C1Mouse, Board1, kTyping},
-        Transition{Rules1, Page, Board1, kTyping},
-        Transition{Rules1, C9Letter, Rules1, kIdle},
-        Transition{Rules1, C9Mouse, Rules2, kIdle},
-        Transition{Board1, C1Letter, Rules1, kIdle},
-        Transition{Board1, C1Space, Rules1, kIdle},
-        Transition{Board1, C1Mouse, Rules1, kIdle},
-        Transition{Board1, Page, Board1, kTyping},
-        Transition{Board1, C9Letter, Board1, kTyping},
-        Transition{Board1, C9Space, Rules2, kIdle},
-        Transition{Board1, C9Mouse, Rules2, kIdle},
-        Transition{Rules2, C1Letter, Rules1, kIdle},
-        Transition{Rules2, C1Enter, Rules1, kIdle},
-        Transition{Rules2, C1Mouse, Rules1, kIdle},
-        Transition{Rules2, C9Letter, Rules2, kIdle},
-        Transition{Rules2, C9Space, Board2, kAnswering},
-        Transition{Rules2, C9Enter, Board2, kAnswering},
-        Transition{Rules2, C9Mouse, Board2, kAnswering},
-        Transition{Rules2, Page, Board2, kAnswering},
-        Transition{Board2, C1Letter, Rules1, kIdle},
-        Transition{Board2, C1Mouse, Rules1, kIdle},
-        Transition{Board2, C9Letter, Board2, kAnswering},
-        Transition{Board2, C9Enter, Rules2, kIdle},
-        Transition{Board2, C9Mouse, Rules2, kIdle},
-        Transition{Board2, Page, Board2, kAnswering}),
+        Transition{Start, Page, Start, kIdleButtons},
+        Transition{Start, C1Letter, Rules1, kIdleButtons},
+        Transition{Start, C1Mouse, Rules1, kIdleButtons},
+        Transition{Start, C9Letter, Start, kIdleButtons},
+        Transition{Start, C9Space, Rules2, kIdleButtons},
+        Transition{Start, C9Enter, Rules2, kIdleButtons},
+        Transition{Start, C9Mouse, Rules2, kIdleButtons},
+        Transition{Rules1, C1Letter, Rules1, kIdleButtons},
+        Transition{Rules1, C1Space, Board1, kTypingButtons},
+        Transition{Rules1, C1Enter, Board1, kTypingButtons},
+        Transition{Rules1, C1Mouse, Board1, kTypingButtons},
+        Transition{Rules1, Page, Board1, kTypingButtons},
+        Transition{Rules1, C9Letter, Rules1, kIdleButtons},
+        Transition{Rules1, C9Mouse, Rules2, kIdleButtons},
+        Transition{Board1, C1Letter, Rules1, kIdleButtons},
+        Transition{Board1, C1Space, Rules1, kIdleButtons},
+        Transition{Board1, C1Mouse, Rules1, kIdleButtons},
+        Transition{Board1, Page, Board1, kTypingButtons},
+        Transition{Board1, C9Letter, Board1, kTypingButtons},
+        Transition{Board1, C9Space, Rules2, kIdleButtons},
+        Transition{Board1, C9Mouse, Rules2, kIdleButtons},
+        Transition{Rules2, C1Letter, Rules1, kIdleButtons},
+        Transition{Rules2, C1Enter, Rules1, kIdleButtons},
+        Transition{Rules2, C1Mouse, Rules1, kIdleButtons},
+        Transition{Rules2, C9Letter, Rules2, kIdleButtons},
+        Transition{Rules2, C9Space, Board2, kAnsweringButtons},
+        Transition{Rules2, C9Enter, Board2, kAnsweringButtons},
+        Transition{Rules2, C9Mouse, Board2, kAnsweringButtons},
+        Transition{Rules2, Page, Board2, kAnsweringButtons},
+        Transition{Board2, C1Letter, Rules1, kIdleButtons},
+        Transition{Board2, C1Mouse, Rules1, kIdleButtons},
+        Transition{Board2, C9Letter, Board2, kAnsweringButtons},
+        Transition{Board2, C9Enter, Rules2, kIdleButtons},
+        Transition{Board2, C9Mouse, Rules2, kIdleButtons},
+        Transition{Board2, Page, Board2, kAnsweringButtons}),
     ::testing::PrintToStringParamName());
 // clang-format on
 
@@ -189,7 +190,7 @@ TEST(Repaint, OfTheRules1SetsTheIdleButtonsAgainButOfTheRules2LeavesThem)
     Reach(g.game, Rules1);
     g.game.window.setEnabled(Button::Command5, true);
     RedrawScreen(g.game);
-    EXPECT_EQ(EnabledButtons(g.game.window), kIdle);
+    EXPECT_EQ(EnabledButtons(g.game.window), kIdleButtons);
 
     Raise(g.game, C9Mouse);
     g.game.window.setEnabled(Button::Command5, true);
@@ -200,7 +201,7 @@ TEST(Repaint, OfTheRules1SetsTheIdleButtonsAgainButOfTheRules2LeavesThem)
 TEST(Load, LeavesOnlyTheGameButtonsUsableAndDrawsNothing)
 {
     Session g(kAnyTime);
-    EXPECT_EQ(EnabledButtons(g.game.window), kIdle);
+    EXPECT_EQ(EnabledButtons(g.game.window), kIdleButtons);
     RedrawScreen(g.game);
     EXPECT_TRUE(g.game.window.items().empty());
     EXPECT_EQ(g.game.window.fontSize(), 14.25);
