@@ -13,6 +13,7 @@
 #include "app/shell/routing.h"
 #include "app/window/game_button_filter.h"
 #include "app/window/input_events.h"
+#include "app/window/object_names.h"
 #include "app/window/window_icon.h"
 
 namespace quorlendix {
@@ -65,11 +66,6 @@ bool IsGameButton(Button button)
 {
     return std::any_of(kGameButtons.begin(), kGameButtons.end(),
                        [button](const GameButton& entry) { return entry.button == button; });
-}
-
-QString ObjectNameOf(Button button)
-{
-    return QStringLiteral("Command%1").arg(IndexOf(button) + 1);
 }
 
 QRect PixelRect(int left, int top, int width, int height)

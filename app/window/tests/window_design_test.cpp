@@ -14,6 +14,7 @@
 #include "app/painting/window_fonts.h"
 #include "app/shell/rules_screens.h"
 #include "app/window/tests/window_fixture.h"
+#include "tests/support/window_reading.h"
 
 using namespace quorlendix;
 using namespace quorlendix::testing;
@@ -22,6 +23,7 @@ namespace {
 
 struct ExpectedButton {
     Button button;
+    const char* name;
     const char16_t* caption;
     QRect geometry;  // pixels
     bool bold;
@@ -29,22 +31,17 @@ struct ExpectedButton {
 
 // In tab order.
 const std::array kRow{
-    ExpectedButton{Button::Command1, u"Игра 1", {8, 16, 89, 25}, false},
-    ExpectedButton{Button::Command2, u"0", {104, 16, 25, 25}, false},
-    ExpectedButton{Button::Command3, u"1", {136, 16, 25, 25}, false},
-    ExpectedButton{Button::Command4, u"2", {168, 16, 25, 25}, false},
-    ExpectedButton{Button::Command5, u"3", {200, 16, 25, 25}, false},
-    ExpectedButton{Button::Command6, u"4", {232, 16, 25, 25}, false},
-    ExpectedButton{Button::Command7, u"5", {264, 16, 25, 25}, false},
-    ExpectedButton{Button::Command8, u"6", {296, 16, 25, 25}, false},
-    ExpectedButton{Button::Command10, u"<", {328, 16, 25, 25}, true},
-    ExpectedButton{Button::Command9, u"Игра 2", {360, 16, 89, 25}, false},
+    ExpectedButton{Button::Command1, "Command1", u"Игра 1", {8, 16, 89, 25}, false},
+    ExpectedButton{Button::Command2, "Command2", u"0", {104, 16, 25, 25}, false},
+    ExpectedButton{Button::Command3, "Command3", u"1", {136, 16, 25, 25}, false},
+    ExpectedButton{Button::Command4, "Command4", u"2", {168, 16, 25, 25}, false},
+    ExpectedButton{Button::Command5, "Command5", u"3", {200, 16, 25, 25}, false},
+    ExpectedButton{Button::Command6, "Command6", u"4", {232, 16, 25, 25}, false},
+    ExpectedButton{Button::Command7, "Command7", u"5", {264, 16, 25, 25}, false},
+    ExpectedButton{Button::Command8, "Command8", u"6", {296, 16, 25, 25}, false},
+    ExpectedButton{Button::Command10, "Command10", u"<", {328, 16, 25, 25}, true},
+    ExpectedButton{Button::Command9, "Command9", u"Игра 2", {360, 16, 89, 25}, false},
 };
-
-QString NameOf(Button button)
-{
-    return QStringLiteral("Command%1").arg(IndexOf(button) + 1);
-}
 
 }  // namespace
 
@@ -135,9 +132,8 @@ private slots:
         QTest::addColumn<QRect>("geometry");
         QTest::addColumn<bool>("bold");
         for (const ExpectedButton& expected : kRow) {
-            const QString name = NameOf(expected.button);
-            QTest::newRow(qPrintable(name))
-                << name << QString::fromUtf16(expected.caption) << expected.geometry << expected.bold;
+            QTest::newRow(expected.name) << QString::fromLatin1(expected.name) << QString::fromUtf16(expected.caption)
+                                         << expected.geometry << expected.bold;
         }
     }
     void buttons()
@@ -160,7 +156,7 @@ private slots:
     {
         QStringList expected;
         for (const ExpectedButton& entry : kRow) {
-            expected << NameOf(entry.button);
+            expected << QString::fromLatin1(entry.name);
         }
         QStringList chain;
         QWidget* first = fixture_.button(Button::Command1);
@@ -177,7 +173,8 @@ private slots:
     void startUpShowsTheEmptyStartScreen()
     {
         QTRY_COMPARE(QApplication::focusWidget(), fixture_.button(Button::Command1));
-        QCOMPARE(fixture_.enabledPattern(), QStringLiteral("1000000010"));
+        QCOMPARE(fixture_.enabledPattern(),
+                 QString::fromLatin1(kIdleButtons.data(), static_cast<qsizetype>(kIdleButtons.size())));
         QCOMPARE(ScreenShown(fixture_.state()), Screen::Start);
         const QRect belowTheButtons(0, 45, 460, 441);
         const QColor face = fixture_.window().palette().color(QPalette::Button);

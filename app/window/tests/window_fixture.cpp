@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "app/painting/window_fonts.h"
+#include "app/window/object_names.h"
 
 namespace quorlendix::testing {
 
@@ -122,7 +123,7 @@ void WindowFixture::close()
 
 QPushButton* WindowFixture::button(Button button) const
 {
-    return window_->findChild<QPushButton*>(QStringLiteral("Command%1").arg(IndexOf(button) + 1));
+    return window_->findChild<QPushButton*>(ObjectNameOf(button));
 }
 
 QPushButton* WindowFixture::buttonCaptioned(QChar caption) const
