@@ -82,11 +82,11 @@ TEST_F(Board2, EveryMoveStandsInItsRowAndTheTenthNumberFurtherLeft)
     ScriptLongestGame(table.random);
     start();
     for (const char16_t answer : kLongestAnswers) {
-        Press(game, answer);
+        PressAnswer(game, answer);
         EXPECT_EQ(game.window.fontSize(), 14);
     }
     ASSERT_EQ(CurrentGuess(game), kLongestCode);
-    Press(game, u'4');
+    PressAnswer(game, u'4');
 
     for (int k = 1; k <= 10; ++k) {
         SCOPED_TRACE(k);
@@ -113,7 +113,7 @@ TEST_F(Board2, FourOnMoveOneEndsTheGameFound)
     table.random.push({0.5, DigitValue(6)});
     start();
 
-    Press(game, u'4');
+    PressAnswer(game, u'4');
 
     const DrawnItem* number = TextAt(game.window, 1050, 940);
     ASSERT_NE(number, nullptr);
@@ -137,7 +137,7 @@ TEST_F(Board2, AnyOtherAnswerToTheForcedGuessIsThePlayersError)
     table.random.push({PlaceValue(1), PlaceValue(2), PlaceValue(3), PlaceValue(4)});
     start();
     for (int probe = 1; probe <= 5; ++probe) {
-        Press(game, u'0');
+        PressAnswer(game, u'0');
     }
     ASSERT_EQ(game.state.endFlag, kForcedGuessShown);
     game.state.pressed = u"0";

@@ -25,7 +25,7 @@ namespace quorlendix::testing {
 
 // The player presses an answer button, as a click on the window does; a
 // press on a disabled button is a fault of the game.
-inline void Press(Game& game, char16_t caption)
+inline void PressAnswer(Game& game, char16_t caption)
 {
     ASSERT_TRUE(game.window.isEnabled(DigitButton(caption)))
         << "answer " << Ascii(Text(1, caption)) << " is disabled on move " << game.state.moveCount;

@@ -67,7 +67,7 @@ TEST_F(Game2Routing, ClickOnTheRulesPageStartsTheGame)
 TEST_F(Game2Routing, Game2DuringAGameBringsBackTheRules)
 {
     StartThroughButtons(game);
-    Press(game, u'0');
+    PressAnswer(game, u'0');
     ASSERT_EQ(game.state.moveCount, 2);
 
     OnCommand9MouseDown(game);
@@ -81,15 +81,15 @@ TEST_F(Game2Routing, Game2DuringAGameBringsBackTheRules)
 TEST_F(Game2Routing, RepaintRedrawsTheBoardInPlayAndAfterTheEnd)
 {
     StartThroughButtons(game);
-    Press(game, u'0');
-    Press(game, u'0');
+    PressAnswer(game, u'0');
+    PressAnswer(game, u'0');
     const WindowModel inPlay = game.window;
 
     EraseAndRedrawScreen(game);
     EXPECT_TRUE(SameDrawing(game.window, inPlay));
     EXPECT_EQ(EnabledButtons(game.window), EnabledButtons(inPlay));
 
-    Press(game, u'4');
+    PressAnswer(game, u'4');
     const WindowModel ended = game.window;
     ASSERT_TRUE(Shows(ended, u"Комбинация угадана."));
     ASSERT_NE(TextAt(ended, 1050, RowY(3)), nullptr);
@@ -104,7 +104,7 @@ TEST_F(Game2Routing, RepaintAfterThePlayersErrorRedrawsItsMessage)
 {
     StartThroughButtons(game);
     for (int probe = 1; probe <= 5; ++probe) {
-        Press(game, u'0');
+        PressAnswer(game, u'0');
     }
     game.state.pressed = u"0";
     TakeAnswer(game);  // a "0" to the forced guess, which only "4" may answer
@@ -129,7 +129,7 @@ TEST(SecondGame2, PlaysAsTheFirstGameOfAFreshWindow)
         Session played(TimeWithSum(sum));
         StartThroughButtons(played.game);
         for (const char16_t answer : TextView(u"00001224")) {
-            Press(played.game, answer);
+            PressAnswer(played.game, answer);
         }
         ASSERT_EQ(played.game.state.endFlag, kCodeFound);
         ASSERT_EQ(played.game.state.positionTries, 2);

@@ -21,7 +21,7 @@ protected:
     void answer(TextView answers)
     {
         for (const char16_t a : answers) {
-            Press(game, a);
+            PressAnswer(game, a);
         }
     }
 
@@ -59,7 +59,7 @@ TEST_F(Probing, FiveAnswersZeroShowTheLastDigitAsTheForcedGuessOnMoveSix)
               PlaceValue(4), PlaceValue(3)});
     for (int probe = 1; probe <= 5; ++probe) {
         EXPECT_EQ(EnabledAnswers(game.window), u"01234") << probe;
-        Press(game, u'0');
+        PressAnswer(game, u'0');
     }
     EXPECT_EQ(s.moveCount, 6);
     EXPECT_EQ(CurrentGuess(game), u"6666");
@@ -70,7 +70,7 @@ TEST_F(Probing, FiveAnswersZeroShowTheLastDigitAsTheForcedGuessOnMoveSix)
     EXPECT_EQ(s.endFlag, kForcedGuessShown);
     EXPECT_EQ(s.solverState, 1);
 
-    Press(game, u'4');
+    PressAnswer(game, u'4');
     EXPECT_EQ(s.endFlag, kCodeFound);
     EXPECT_TRUE(Shows(game.window, u"Комбинация угадана."));
 }
@@ -82,7 +82,7 @@ TEST_F(Probing, AnswersOneThenZerosDisableOnlyFour)
     answer(u"1");
     for (int move = 2; move <= 5; ++move) {
         EXPECT_EQ(EnabledAnswers(game.window), u"0123") << move;
-        Press(game, move < 5 ? u'0' : u'1');
+        PressAnswer(game, move < 5 ? u'0' : u'1');
     }
     EXPECT_EQ(s.probeHits6, 2);
     EXPECT_EQ(s.solverState, 12);  // one pair and two single digits
@@ -128,7 +128,7 @@ TEST_F(Probing, FiveProbesCountOnePairAndTwoSingles)
     const TextView answers = u"01020";
     for (std::size_t k = 0; k < probes.size(); ++k) {
         EXPECT_EQ(CurrentGuess(game), probes[k]);
-        Press(game, answers[k]);
+        PressAnswer(game, answers[k]);
     }
     EXPECT_EQ(s.probe6, u"4444");
     EXPECT_EQ(s.probeHits6, 1);

@@ -84,11 +84,11 @@ TEST(SolveTriple, OnlyTwoAndFourAreLeftUntilThePlacesRunOut)
     auto& window = table.game.window;
     EXPECT_EQ(EnabledAnswers(window), u"24");
     for (const int tries : {1, 2}) {
-        Press(table.game, u'2');
+        PressAnswer(table.game, u'2');
         EXPECT_EQ(table.game.state.positionTries, tries);
         EXPECT_EQ(EnabledAnswers(window), u"24");
     }
-    Press(table.game, u'2');
+    PressAnswer(table.game, u'2');
 
     EXPECT_EQ(CurrentGuess(table.game), SingleAt(4));
     EXPECT_EQ(table.game.state.positionTries, 3);
@@ -103,7 +103,7 @@ TEST(SolveTriple, ReadsTheDigitsFromEveryArrangement)
         ScriptedGame table;
         StartSolverOn(table, SingleAt(laidPlace), kFirstMove);
         table.random.push({PlaceValue(laidPlace == 1 ? 2 : 1)});
-        Press(table.game, u'2');
+        PressAnswer(table.game, u'2');
         const auto& s = table.game.state;
         EXPECT_EQ(s.probe2, u"5");
         EXPECT_EQ(s.probe3, u"2");
@@ -129,7 +129,7 @@ TEST(SolveTriple, TakesTheLowestUntriedPlaceWhenEveryDrawHitsATriedOne)
         for (int draw = 0; draw < 100; ++draw) {
             random.push({PlaceValue(step.tried[static_cast<std::size_t>(draw) % step.tried.size()])});
         }
-        Press(table.game, u'2');
+        PressAnswer(table.game, u'2');
         EXPECT_EQ(random.remaining(), 0U);
         EXPECT_EQ(CurrentGuess(table.game), SingleAt(step.place));
     }
@@ -146,7 +146,7 @@ TEST(SolveTriple, UntriedPlaceOnTheLastOfTheHundredDrawsIsTaken)
     }
     table.random.push({PlaceValue(4)});
 
-    Press(table.game, u'2');
+    PressAnswer(table.game, u'2');
 
     EXPECT_EQ(CurrentGuess(table.game), SingleAt(4));
 }

@@ -54,7 +54,7 @@ TEST(SolveTwoPairs, FollowsItsDecisionTree)
         ScriptedGame table;
         StartSolverOn(table, u"2255", kFirstMove);
         for (const char16_t answer : c.trail) {
-            Press(table.game, answer);
+            PressAnswer(table.game, answer);
         }
         EXPECT_EQ(CurrentGuess(table.game), c.guess);
         EXPECT_EQ(table.game.state.solverState, c.solverState);
