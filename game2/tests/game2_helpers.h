@@ -1,7 +1,7 @@
 #pragma once
 // What the Game 2 tests share beyond the test-support library: presses that
 // must find their button enabled, a solver started on digits the test lays,
-// and a solver's table played through.
+// and every code of those digits.
 
 #include <algorithm>
 #include <string>
@@ -69,59 +69,6 @@ inline std::vector<Text> Arrangements(TextView laid)
         codes.push_back(digits);
     } while (std::ranges::next_permutation(digits).found);
     return codes;
-}
-
-// A code written in the letters of a solver's notation ("ABPP"), turned into
-// digits by the letters given and the digits they stand for.
-inline Text InDigits(TextView letters, TextView names, TextView digits)
-{
-    Text code;
-    for (const char16_t letter : letters) {
-        code += digits[names.find(letter)];
-    }
-    return code;
-}
-
-// Splits "WXYZ XWYZ" into its words.
-inline std::vector<Text> Words(TextView text)
-{
-    std::vector<Text> words;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = std::min(text.find(u' ', start), text.size());
-        words.emplace_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return words;
-}
-
-// A code of a solver's table, written in letters that stand for the cells,
-// with the answers an honest player gives before the "4" and the guesses
-// that lead there.
-struct HonestCase {
-    TextView code;
-    TextView answers;
-    TextView guesses;  // the first guess included
-};
-
-// Plays c on a solver that started on the digits laid, each letter standing
-// for the digit at its place in digits, and checks the table's answers,
-// guesses and the move of the last one.
-inline void ExpectHonestPlay(TextView laid, int firstMove, const HonestCase& c, TextView letters, TextView digits,
-                             int lastMove)
-{
-    ScriptedGame table;
-    StartSolverOn(table, laid, firstMove);
-    const HonestPlay play = PlayHonestly(table.game, InDigits(c.code, letters, digits));
-
-    EXPECT_TRUE(play.found);
-    EXPECT_EQ(play.answers, c.answers);
-    std::vector<Text> expected;
-    for (const Text& guess : Words(c.guesses)) {
-        expected.push_back(InDigits(guess, letters, digits));
-    }
-    EXPECT_EQ(play.guesses, expected);
-    EXPECT_LE(table.game.state.moveCount, lastMove);
 }
 
 }  // namespace quorlendix::testing

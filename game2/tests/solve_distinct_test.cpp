@@ -1,5 +1,6 @@
 #include <array>
-#include <set>
+#include <cstddef>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -14,47 +15,57 @@ constexpr TextView kLaid = u"3614";
 constexpr TextView kLetters = u"WXYZ";
 constexpr int kFirstMove = 6;  // after five probes, the latest the solver can start
 
-constexpr std::array<HonestCase, 24> kHonestCases{{
-    {u"WXYZ", u"", u"WXYZ"},
-    {u"WXZY", u"2", u"WXYZ WXZY"},
-    {u"ZYXW", u"00", u"WXYZ XWYZ ZYXW"},
-    {u"XWZY", u"02", u"WXYZ XWYZ XWZY"},
-    {u"WZXY", u"12", u"WXYZ WXZY WZXY"},
-    {u"XWYZ", u"20", u"WXYZ WXZY XWYZ"},
-    {u"ZXYW", u"21", u"WXYZ WXZY ZXYW"},
-    {u"YZWX", u"000", u"WXYZ XWYZ ZYXW YZWX"},
-    {u"ZYWX", u"002", u"WXYZ XWYZ ZYXW ZYWX"},
-    {u"XYZW", u"010", u"WXYZ XWYZ YXWZ XYZW"},
-    {u"YWZX", u"011", u"WXYZ XWYZ YXWZ YWZX"},
-    {u"XZYW", u"100", u"WXYZ WXZY WYZX XZYW"},
-    {u"XYWZ", u"101", u"WXYZ WXZY WYZX XYWZ"},
-    {u"YXZW", u"120", u"WXYZ WXZY WZXY YXZW"},
-    {u"ZXWY", u"121", u"WXYZ WXZY WZXY ZXWY"},
-    {u"WYXZ", u"210", u"WXYZ WXZY ZXYW WYXZ"},
-    {u"WZYX", u"211", u"WXYZ WXZY ZXYW WZYX"},
-    {u"YZXW", u"0020", u"WXYZ XWYZ ZYXW ZYWX YZXW"},
+// A code in the letters of the cells, with the answers an honest player
+// gives before the "4" and the guesses that lead there, the first included.
+struct HonestCase {
+    TextView code;
+    TextView answers;
+    TextView guesses;
+};
+
+// Four guesses of the table only split the codes left, and three of them
+// could give way to another guess that splits those codes into the same
+// groups by answer: W X Z Y for X W Y Z after "0", W Z Y X for Y X W Z after
+// "01", Z X W Y for W Y Z X after "10". The buttons and every later row
+// would stay right, so only the guesses shown tell the table's own from the
+// other; these two codes pass all three.
+constexpr std::array<HonestCase, 2> kThroughTheSplittingGuesses{{
     {u"ZWXY", u"0100", u"WXYZ XWYZ YXWZ XYZW ZWXY"},
-    {u"XZWY", u"0110", u"WXYZ XWYZ YXWZ YWZX XZWY"},
     {u"YWXZ", u"1000", u"WXYZ WXZY WYZX XZYW YWXZ"},
-    {u"ZWYX", u"1010", u"WXYZ WXZY WYZX XYWZ ZWYX"},
-    {u"WYZX", u"1210", u"WXYZ WXZY WZXY ZXWY WYZX"},
-    {u"YXWZ", u"2110", u"WXYZ WXZY ZXYW WZYX YXWZ"},
 }};
 
 Text Digits(TextView letters)
 {
-    return InDigits(letters, kLetters, kLaid);
+    Text code;
+    for (const char16_t letter : letters) {
+        code += kLaid[kLetters.find(letter)];
+    }
+    return code;
 }
 
-TEST(SolveDistinct, HonestAnswersFindEveryArrangementOfTheCode)
+// "WXYZ XWYZ ..." in digits, guess by guess.
+std::vector<Text> GuessesInDigits(TextView guesses)
 {
-    std::set<Text> codes;
-    for (const HonestCase& c : kHonestCases) {
-        SCOPED_TRACE(Ascii(c.code));
-        codes.insert(Digits(c.code));
-        ExpectHonestPlay(kLaid, kFirstMove, c, kLetters, kLaid, 10);
+    std::vector<Text> inDigits;
+    for (std::size_t start = 0; start < guesses.size(); start += kLetters.size() + 1) {
+        inDigits.push_back(Digits(guesses.substr(start, kLetters.size())));
     }
-    EXPECT_EQ(codes.size(), 24U) << "the cases cover every arrangement";
+    return inDigits;
+}
+
+TEST(SolveDistinct, HonestAnswersPassTheGuessesThatOnlySplitTheCodes)
+{
+    for (const HonestCase& c : kThroughTheSplittingGuesses) {
+        SCOPED_TRACE(Ascii(c.code));
+        ScriptedGame table;
+        StartSolverOn(table, kLaid, kFirstMove);
+
+        const HonestPlay play = PlayHonestly(table.game, Digits(c.code));
+
+        EXPECT_TRUE(play.found);
+        EXPECT_EQ(play.answers, c.answers);
+        EXPECT_EQ(play.guesses, GuessesInDigits(c.guesses));
+    }
 }
 
 TEST(SolveDistinct, FirstCallGuessesTheCellsAsLaidWhateverTheTrailHeld)

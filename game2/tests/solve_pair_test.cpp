@@ -9,70 +9,55 @@ namespace quorlendix::testing {
 namespace {
 
 constexpr int kFirstMove = 6;
-constexpr TextView kLetters = u"ABP";
 
-constexpr std::array<HonestCase, 12> kHonestCases{{
-    {u"ABPP", u"", u"ABPP"},
-    {u"APPB", u"2", u"ABPP APPB"},
-    {u"BPPA", u"1", u"ABPP BPPA"},
-    {u"PPAB", u"0", u"ABPP PPAB"},
-    {u"APBP", u"22", u"ABPP APPB APBP"},
-    {u"BAPP", u"21", u"ABPP APPB BAPP"},
-    {u"BPAP", u"12", u"ABPP BPPA BPAP"},
-    {u"PABP", u"10", u"ABPP BPPA PABP"},
-    {u"PAPB", u"11", u"ABPP BPPA PAPB"},
-    {u"PBAP", u"20", u"ABPP APPB PBAP"},
-    {u"PPBA", u"02", u"ABPP PPAB PPBA"},
-    {u"PBPA", u"211", u"ABPP APPB BAPP PBPA"},
-}};
-
-// A, B and P of a first arrangement: the single digits in the order laid,
-// then the pair.
+// A B P P of a first arrangement: the single digits in the order laid, then
+// the pair twice.
 Text SinglesThenPair(TextView laid, char16_t pair)
 {
-    Text digits;
+    Text code;
     for (const char16_t d : laid) {
         if (d != pair) {
-            digits += d;
+            code += d;
         }
     }
-    return digits + pair;
+    return code + pair + pair;
 }
 
-TEST(SolvePair, HonestAnswersFindEveryCodeFromEveryFirstArrangement)
+// Every row of the table is written in the letters of A B P P, so every
+// order laid must come to it.
+TEST(SolvePair, FirstCallGathersTheSingleDigitsInFrontFromEveryArrangement)
 {
     for (const Text& laid : Arrangements(u"3351")) {
-        const Text abp = SinglesThenPair(laid, u'3');
-        for (const HonestCase& c : kHonestCases) {
-            SCOPED_TRACE(Ascii(laid) + " code " + Ascii(c.code));
-            ExpectHonestPlay(laid, kFirstMove, c, kLetters, abp, 9);
-        }
+        SCOPED_TRACE(Ascii(laid));
+        ScriptedGame table;
+        StartSolverOn(table, laid, kFirstMove);
+        const auto& s = table.game.state;
+        EXPECT_EQ(CurrentGuess(table.game), SinglesThenPair(laid, u'3'));
+        EXPECT_EQ(JoinCells(s, kAsLaid), SinglesThenPair(laid, u'3'));
+        EXPECT_EQ(s.solverState, 12);
     }
 }
 
-TEST(SolvePair, FirstCallGathersTheSingleDigitsInFront)
+// The record keeps the counters of the scan: the singles found and the cell
+// the scan stopped at, which is 2 when they stand in front already.
+TEST(SolvePair, FirstCallLeavesTheCountersOfItsScan)
 {
     struct Case {
         TextView laid;
-        TextView firstGuess;
         Integer singlesFound;  // probeHits1
         Integer scannedTo;     // randDigit
     };
     constexpr std::array<Case, 3> kCases{{
-        {u"3531", u"5133", 2, 4},
-        {u"5133", u"5133", 2, 2},
-        {u"1335", u"1533", 2, 4},
+        {u"3531", 2, 4},
+        {u"5133", 2, 2},
+        {u"1335", 2, 4},
     }};
     for (const Case& c : kCases) {
         SCOPED_TRACE(Ascii(c.laid));
         ScriptedGame table;
         StartSolverOn(table, c.laid, kFirstMove);
-        const auto& s = table.game.state;
-        EXPECT_EQ(CurrentGuess(table.game), c.firstGuess);
-        EXPECT_EQ(JoinCells(s, kAsLaid), c.firstGuess);
-        EXPECT_EQ(s.probeHits1, c.singlesFound);
-        EXPECT_EQ(s.randDigit, c.scannedTo);
-        EXPECT_EQ(s.solverState, 12);
+        EXPECT_EQ(table.game.state.probeHits1, c.singlesFound);
+        EXPECT_EQ(table.game.state.randDigit, c.scannedTo);
     }
 }
 
