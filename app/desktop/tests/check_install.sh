@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Installs the game into a scratch prefix and checks what a desktop finds
-# there: the launcher and the store entry pass their validators, and the
-# binary and every icon they name are in place.
+# there: the launcher and the store entry pass their validators, the store
+# entry reads in Russian as a store composes it, and the binary and every
+# icon they name are in place.
+#
+#   check_install.sh <build dir> <application id> <install component>
 set -euo pipefail
 build=$1
 id=$2
+component=$3
 
 for tool in desktop-file-validate appstreamcli; do
   command -v "$tool" >/dev/null || { echo "missing $tool (scripts/install-deps installs it)"; exit 1; }
@@ -12,13 +16,13 @@ done
 
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
-cmake --install "$build" --prefix "$prefix" >/dev/null
+cmake --install "$build" --component "$component" --prefix "$prefix" >/dev/null
 
 share=$prefix/share
 desktop=$share/applications/$id.desktop
 metainfo=$share/metainfo/$id.metainfo.xml
 desktop-file-validate "$desktop"
-appstreamcli validate --no-net "$metainfo"
+appstreamcli validate --no-net --pedantic "$metainfo"
 
 fail() { echo "$*"; exit 1; }
 exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
