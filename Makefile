@@ -11,10 +11,11 @@ GAME := $(BUILD_DIR)/app/quorlendix
 JOBS ?= $(shell nproc)
 
 # A player's build is the game alone. The tests' build adds the tests and
-# fails on any compiler warning; a build directory once configured for the
-# tests stays so, and `make run` uses it as it is.
+# the benchmarks' programs (which the static analysis reads), and fails on
+# any compiler warning; a build directory once configured for the tests
+# stays so, and `make run` uses it as it is.
 CONFIGURE := cmake -S . -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-TEST_SETTINGS := BUILD_TESTING QUORLENDIX_WERROR
+TEST_SETTINGS := BUILD_TESTING QUORLENDIX_BENCH QUORLENDIX_WERROR
 # Whether the cache of build directory $(1) has every one of the tests' settings on.
 configured_for_tests = $(foreach setting,$(TEST_SETTINGS),grep -qx '$(setting):BOOL=ON' $(1)/CMakeCache.txt 2>/dev/null &&) true
 TEST_FLAGS := $(foreach setting,$(TEST_SETTINGS),-D$(setting)=ON)
@@ -35,7 +36,7 @@ build: configure
 	cmake --build $(BUILD_DIR)
 
 configure: deps-play
-	@[ -f $(BUILD_DIR)/build.ninja ] || $(CONFIGURE) -B $(BUILD_DIR) -DBUILD_TESTING=OFF
+	@[ -f $(BUILD_DIR)/build.ninja ] || $(CONFIGURE) -B $(BUILD_DIR) -DBUILD_TESTING=OFF -DQUORLENDIX_BENCH=OFF
 
 # Every tier: the plain build's tests, the same tests under the sanitizers,
 # and the static analysis.
