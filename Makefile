@@ -1,5 +1,7 @@
-# The two commands of the README: `make run` builds and starts the game,
-# `make test` builds and runs every test. Both install what is missing first.
+# The README's two commands: `make run` builds and starts the game,
+# `make test` builds and runs every test. Each first installs the Debian
+# packages it needs that are missing (scripts/install-deps): `make run` the
+# game's own, `make test` the tests' and the Debian tools on top.
 
 BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
@@ -8,41 +10,60 @@ GAME := $(BUILD_DIR)/app/quorlendix
 # has a server and a runtime directory of its own.
 JOBS ?= $(shell nproc)
 
+# A player's build is the game alone. The tests' build adds the tests and
+# the benchmarks' programs (which the static analysis reads), and fails on
+# any compiler warning; a build directory once configured for the tests
+# stays so, and `make run` uses it as it is.
+CONFIGURE := cmake -S . -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+TEST_SETTINGS := BUILD_TESTING QUORLENDIX_BENCH QUORLENDIX_WERROR
+# Whether the cache of build directory $(1) has every one of the tests' settings on.
+configured_for_tests = $(foreach setting,$(TEST_SETTINGS),grep -qx '$(setting):BOOL=ON' $(1)/CMakeCache.txt 2>/dev/null &&) true
+TEST_FLAGS := $(foreach setting,$(TEST_SETTINGS),-D$(setting)=ON)
+
 # The first fault ends a sanitized run; the toolkit's own leaks are named in
 # the suppression file.
 SANITIZER_ENV := ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1:verify_asan_link_order=0 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp:print_suppressions=0
 
-.PHONY: run test test-plain test-sanitizers static-analysis build deps configure clean
+.PHONY: run build configure test test-plain test-sanitizers static-analysis build-tests configure-tests \
+	deps-play deps-test clean
 
 run: build
 	./$(GAME)
+
+build: configure
+	cmake --build $(BUILD_DIR)
+
+configure: deps-play
+	@[ -f $(BUILD_DIR)/build.ninja ] || $(CONFIGURE) -B $(BUILD_DIR) -DBUILD_TESTING=OFF -DQUORLENDIX_BENCH=OFF
 
 # Every tier: the plain build's tests, the same tests under the sanitizers,
 # and the static analysis.
 test: test-plain test-sanitizers static-analysis
 
-test-plain: build
+test-plain: build-tests
 	cd $(BUILD_DIR) && ctest --output-on-failure --timeout 600 -j $(JOBS)
 
-test-sanitizers: deps
-	@[ -f $(SANITIZE_DIR)/build.ninja ] || cmake -S . -B $(SANITIZE_DIR) -G Ninja \
-		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORLENDIX_SANITIZE=ON
+test-sanitizers: deps-test
+	@$(call configured_for_tests,$(SANITIZE_DIR)) || $(CONFIGURE) -B $(SANITIZE_DIR) $(TEST_FLAGS) -DQUORLENDIX_SANITIZE=ON
 	cmake --build $(SANITIZE_DIR)
 	cd $(SANITIZE_DIR) && $(SANITIZER_ENV) ctest --output-on-failure --timeout 900 -j $(JOBS)
 
-static-analysis: build
+static-analysis: build-tests
 	bash scripts/static-analysis $(BUILD_DIR)
 
-build: configure
+build-tests: configure-tests
 	cmake --build $(BUILD_DIR)
 
-configure: deps
-	@[ -f $(BUILD_DIR)/build.ninja ] || cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+configure-tests: deps-test
+	@$(call configured_for_tests,$(BUILD_DIR)) || $(CONFIGURE) -B $(BUILD_DIR) $(TEST_FLAGS)
 
-deps:
-	@bash scripts/install-deps
+deps-play:
+	@bash scripts/install-deps play
+
+deps-test:
+	@bash scripts/install-deps play deb test
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
@@ -53,17 +74,26 @@ BENCH_DIR ?= build-release
 
 .PHONY: bench
 
-bench: deps
+bench: deps-play
 	@bash bench/install-deps
 	@[ -f $(BENCH_DIR)/build.ninja ] || cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DQUORLENDIX_BENCH=ON
 	cmake --build $(BENCH_DIR)
 	python3 bench/run $(BENCH_DIR)
 
 # `make deb`: the Debian package quorlendix_<version>_<arch>.deb, from a
-# stripped Release build with Debian's flags in its own directory.
+# stripped Release build with Debian's flags in its own directory, the same
+# bytes for the same commit (packaging/build-deb).
 DEB_DIR ?= build-deb
 
-.PHONY: deb
+# `make dist`: the source tarball quorlendix-<version>.tar.xz of the
+# commit checked out, in the top folder (packaging/make-dist).
 
-deb: deps
+.PHONY: deb dist
+
+deb:
+	@bash scripts/install-deps play deb
 	bash packaging/build-deb $(DEB_DIR)
+
+dist:
+	@bash scripts/install-deps dist
+	bash packaging/make-dist .

@@ -8,7 +8,8 @@ namespace {
 constexpr TextView kInternational = u"  Эти правила международные, ";
 constexpr TextView kKnownAs = u"  игра известна как Quorlendix .";
 constexpr TextView kClickToGoOn = u"  Щелкните для продолжения...";
-constexpr TextView kCredit = u"  Quorlendix, версия 1.0. Приятной игры!";
+// QUORLENDIX_SHORT_VERSION is the project's version, major.minor (CMakeLists.txt).
+constexpr TextView kCredit = u"  Quorlendix, версия " QUORLENDIX_SHORT_VERSION u". Приятной игры!";
 
 void PrintRules(WindowModel& window, const RulesText& lines)
 {

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The Debian package as a player gets it: built as `make deb` builds it (in a
 # build directory of its own, so the build that runs this test is left as
-# it was), unpacked into a scratch folder without touching the machine's
-# package database, its files and control fields checked, passed through
-# lintian, and the unpacked game started from its launcher's Exec line in an
-# X server of its own, to its first paint and the rules of Game 1.
+# it was) under a umask that would keep everything private, packed a second
+# time to the same bytes, unpacked into a scratch folder without touching
+# the machine's package database, its files, their modes and its control
+# fields checked, passed through lintian, and the unpacked game started from
+# its launcher's Exec line in an X server of its own, to its first paint and
+# the rules of Game 1.
 #
 #   check_deb.sh <package build dir> <version> <application id> <x_session.sh>
 set -euo pipefail
@@ -14,11 +16,18 @@ packaging=$(cd "$(dirname "$0")/.." && pwd)
 tools="dpkg-deb dpkg-shlibdeps file lintian Xvfb xdotool xwininfo import convert"
 source "$x_session"
 
-bash "$packaging/build-deb" "$build"
+(umask 077 && bash "$packaging/build-deb" "$build")
 arch=$(dpkg --print-architecture)
 deb=$build/quorlendix_${version}_$arch.deb
 [ -f "$deb" ] || fail "no $(basename "$deb") in $build"
-pass "$(basename "$deb") is built"
+pass "$(basename "$deb") is built under umask 077"
+
+# Packed again, seconds later: every time in it is the release's, not the
+# clock's.
+cp "$deb" "$work/first.deb"
+bash "$packaging/build-deb" "$build" >/dev/null
+cmp "$work/first.deb" "$deb" || fail "a second packing of the same build gives other bytes"
+pass "a second packing gives the same bytes"
 
 # ---- what the package holds ----
 root=$work/root
@@ -38,6 +47,16 @@ diff <(printf '%s\n' "${expected[@]}" | sort) <(cd "$root" && find . ! -type d -
 exec_line=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/$app_id.desktop")
 [ -x "$root/usr/games/${exec_line%% *}" ] || fail "the launcher starts $exec_line, which the package does not hold"
 pass "the game, its launcher, store entry, icons, manual page, changelog and copyright file, nothing else"
+
+# Every directory and file readable by all, whatever the umask of the build;
+# only the game is a program. The control members too.
+modes() { tar -tvf - | awk '{ print substr($1, 1, 10), $NF }'; }
+unexpected=$(dpkg-deb --fsys-tarfile "$deb" | modes | grep -v -E \
+  -e '^drwxr-xr-x .*/$' -e '^-rw-r--r-- ' -e '^-rwxr-xr-x \./usr/games/quorlendix$' || true)
+[ -z "$unexpected" ] || fail "entries with other modes than 0755 for a directory, 0644 for a file: $unexpected"
+unexpected=$(dpkg-deb --ctrl-tarfile "$deb" | modes | grep -v -E -e '^drwxr-xr-x \./$' -e '^-rw-r--r-- ' || true)
+[ -z "$unexpected" ] || fail "control members with other modes than 0644: $unexpected"
+pass "every directory 0755, every file 0644 but the game's 0755"
 
 # The copyright file says what LICENSE says: the same holder, and the same
 # permission text once its layout (one blank before each line, "." for an
@@ -68,18 +87,21 @@ for name in "${!pattern[@]}"; do
   [[ "$(field "$name")" =~ ^${pattern[$name]}$ ]] || fail "$name is \"$(field "$name")\", not ${pattern[$name]}"
 done
 # The libraries come from dpkg-shlibdeps, each with the least version the
-# binary needs; the Wayland platform and the fonts are named by hand.
+# binary needs; the fonts are named by hand. The Wayland platform, needed
+# only where no X server is, is recommended.
 depends=$(field Depends)
 for dependency in 'libc6 (>= ' 'libstdc++6 (>= ' 'libqt6core6 (>= ' 'libqt6gui6 (>= ' 'libqt6widgets6 (>= ' \
-                  'qt6-wayland' 'fonts-liberation'; do
+                  'fonts-liberation'; do
   grep -qF -- ", $dependency" <<<", $depends" || fail "Depends lacks $dependency: $depends"
 done
+! grep -q 'qt6-wayland' <<<"$depends" || fail "Depends names qt6-wayland: $depends"
+[ "$(field Recommends)" = qt6-wayland ] || fail "Recommends is \"$(field Recommends)\", not qt6-wayland"
 description=$(field Description)
 [ "$(wc -l <<<"$description")" -ge 2 ] && ! grep -q CMake <<<"$description" \
   || fail "no description of the game's own: $description"
 zcat "$root/usr/share/doc/quorlendix/changelog.gz" | head -1 | grep -q "^quorlendix ($version) " \
   || fail "the changelog's last entry is not version $version"
-pass "control fields: $(field Package) $(field Version) $(field Architecture), section $(field Section), depends on $depends"
+pass "control fields: $(field Package) $(field Version) $(field Architecture), section $(field Section), depends on $depends, recommends $(field Recommends)"
 
 # ---- lintian ----
 # Its info and pedantic findings are shown; an error or a warning fails.

@@ -59,11 +59,13 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 [ "${x_server:-xvfb}" = none ] || start_x_server
 
 # The game installed into a scratch prefix, and the command line its
-# launcher starts it with: $prefix and $exec_line.
+# launcher starts it with: $prefix and $exec_line. Named by its component,
+# the install leaves the build's own manifest, which the uninstall target
+# reads, to the player's install (CMakeLists.txt).
 install_game() {
   local build=$1 app_id=$2
   prefix=$work/prefix
-  cmake --install "$build" --prefix "$prefix" >/dev/null
+  cmake --install "$build" --component game --prefix "$prefix" >/dev/null
   exec_line=$(sed -n 's/^Exec=//p' "$prefix/share/applications/$app_id.desktop")
 }
 

@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Installs the game into a scratch prefix and checks what a desktop finds
-# there: the launcher and the store entry pass their validators, and the
-# binary and every icon they name are in place.
+# there: the launcher and the store entry pass their validators, the store
+# entry reads in Russian as a store composes it, and the binary and every
+# icon they name are in place.
+#
+#   check_install.sh <build dir> <application id> <install component>
 set -euo pipefail
 build=$1
 id=$2
+component=$3
 
 for tool in desktop-file-validate appstreamcli; do
   command -v "$tool" >/dev/null || { echo "missing $tool (scripts/install-deps installs it)"; exit 1; }
@@ -12,13 +16,13 @@ done
 
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
-cmake --install "$build" --prefix "$prefix" >/dev/null
+cmake --install "$build" --component "$component" --prefix "$prefix" >/dev/null
 
 share=$prefix/share
 desktop=$share/applications/$id.desktop
 metainfo=$share/metainfo/$id.metainfo.xml
 desktop-file-validate "$desktop"
-appstreamcli validate --no-net "$metainfo"
+appstreamcli validate --no-net --pedantic "$metainfo"
 
 fail() { echo "$*"; exit 1; }
 exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
@@ -32,4 +36,22 @@ for size in 32 48 64 128 256; do
   [ "$(od -An -tu1 -j16 -N8 "$png" | awk '{print $3*256+$4 "x" $7*256+$8}')" = "${size}x${size}" ] \
     || fail "the ${size}x${size} icon has another size"
 done
-echo "installed files of $id validate"
+
+# The store entry as a store reads it: composed into a catalog, it has a
+# name, a summary short enough for a store's tile (35 characters) and a
+# description in English and in Russian, and so have the notes of the
+# release.
+catalog=$prefix/catalog
+appstreamcli compose --prefix=/ --origin quorlendix --result-root="$catalog" "$prefix" >/dev/null
+composed=$(zcat "$catalog/share/swcatalog/xml/quorlendix.xml.gz")
+for element in name summary description; do
+  for language in "" ' xml:lang="ru"'; do
+    grep -q "<$element$language>" <<<"$composed" || fail "the composed store entry has no <$element$language>"
+  done
+done
+sed -n '/<release /,/<\/release>/p' <<<"$composed" | grep -q '<description xml:lang="ru">' \
+  || fail "the release has no notes in Russian"
+while read -r summary; do
+  (( $(LC_ALL=C.UTF-8 && echo "${#summary}") <= 35 )) || fail "the summary \"$summary\" is longer than 35 characters"
+done < <(sed -n 's|.*<summary[^>]*>\(.*\)</summary>|\1|p' <<<"$composed")
+echo "installed files of $id validate; the store entry reads in Russian"
