@@ -35,7 +35,7 @@ void AddNamesOf(const QString& plugin, std::vector<std::string>& names)
                                 .toObject()
                                 .value(QStringLiteral("Keys"))
                                 .toArray();
-    for (const QJsonValue& key : keys) {
+    for (const auto& key : keys) {
         const std::string name = key.toString().toLower().toStdString();
         if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end()) {
             names.push_back(name);

@@ -1,5 +1,6 @@
 #include "app/window/screen_following.h"
 
+#include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
 #include <QWidget>
@@ -41,6 +42,9 @@ void ScreenFollowing::follow(QWindow& platformWindow)
         watchScreen(screen);
         fit();
     });
+    // A window that the player moved onto a screen just before that screen
+    // went away may still count as on its old one.
+    connect(qGuiApp, &QGuiApplication::screenRemoved, this, &ScreenFollowing::fit);
     watchScreen(platformWindow.screen());
 }
 
