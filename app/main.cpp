@@ -32,7 +32,7 @@ int main(int argc, char* argv[])
     // looked at first, each outside party within a deadline.
     quorlendix::DisplayProbe probe;
     const quorlendix::PlatformChoice choice =
-        quorlendix::ChoosePlatform(quorlendix::SessionFromEnvironment(), quorlendix::ToolkitPlatforms(),
+        quorlendix::ChoosePlatform(quorlendix::SessionFromEnvironment(), quorlendix::ToolkitPlatformNames,
                                    [&probe](quorlendix::DisplayKind kind) { return probe.opens(kind); });
     if (!choice.error.empty()) {
         return Refuse(choice.error);

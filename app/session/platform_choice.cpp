@@ -131,12 +131,12 @@ std::vector<std::string> PlatformNames(const std::string& list)
     return names;
 }
 
-PlatformChoice ChoosePlatform(const SessionVariables& session, const std::vector<std::string>& toolkitPlatforms,
+PlatformChoice ChoosePlatform(const SessionVariables& session, const ToolkitPlatforms& toolkitPlatforms,
                               const DisplayOpens& opens)
 {
     const std::vector<std::string> names = PlatformNames(session.qtPlatform);
     if (!names.empty()) {
-        return CheckPlayersPlatform(session, names, toolkitPlatforms, opens);
+        return CheckPlayersPlatform(session, names, toolkitPlatforms(), opens);
     }
     std::optional<DisplayAnswer> x11;
     if (!session.display.empty()) {

@@ -43,12 +43,15 @@ struct PlatformChoice {
 // it; empty entries and empty parts count for nothing. Lower case, in order.
 std::vector<std::string> PlatformNames(const std::string& list);
 
+// The names (lower case) of the toolkit's platforms.
+using ToolkitPlatforms = std::function<std::vector<std::string>()>;
+
 // Tries the displays in the order of preference and takes the first that
 // opens. A platform list the player set is only checked against the
-// toolkit's platforms (lower-case names) and against the displays its
+// toolkit's platforms, asked for only then, and against the displays its
 // platforms need: where no platform of the list exists, or none of its
 // displays opens, the toolkit would abort with advice that does not fit.
-PlatformChoice ChoosePlatform(const SessionVariables& session, const std::vector<std::string>& toolkitPlatforms,
+PlatformChoice ChoosePlatform(const SessionVariables& session, const ToolkitPlatforms& toolkitPlatforms,
                               const DisplayOpens& opens);
 
 }  // namespace quorlendix

@@ -45,7 +45,7 @@ void AddNamesOf(const QString& plugin, std::vector<std::string>& names)
 
 }  // namespace
 
-std::vector<std::string> ToolkitPlatforms()
+std::vector<std::string> ToolkitPlatformNames()
 {
     std::vector<std::string> names;
     for (const QString& folder : PluginFolders()) {

@@ -12,6 +12,6 @@ namespace quorlendix {
 // those in the platforms folder of each of its plugin folders, and in
 // QT_QPA_PLATFORM_PLUGIN_PATH. Each name is read from the plugin's own
 // description, without loading it.
-std::vector<std::string> ToolkitPlatforms();
+std::vector<std::string> ToolkitPlatformNames();
 
 }  // namespace quorlendix

@@ -71,7 +71,10 @@ const Case kCases[] = {
 };
 
 // The platforms of the toolkit, in the order its plugin folder lists them.
-const std::vector<std::string> kToolkitPlatforms{"wayland-egl", "xcb", "offscreen", "minimal", "wayland"};
+std::vector<std::string> TheToolkitsPlatforms()
+{
+    return {"wayland-egl", "xcb", "offscreen", "minimal", "wayland"};
+}
 // clang-format on
 
 char LetterOf(DisplayKind kind)
@@ -85,7 +88,7 @@ TEST(PlatformChoice, TakesTheFirstDisplayThatOpensInTheOrderOfPreference)
         SCOPED_TRACE(c.name);
         const std::string opening = c.opening;
         std::string tried;
-        const PlatformChoice choice = ChoosePlatform(c.session, kToolkitPlatforms, [&](DisplayKind kind) {
+        const PlatformChoice choice = ChoosePlatform(c.session, TheToolkitsPlatforms, [&](DisplayKind kind) {
             const char letter = LetterOf(kind);
             tried += letter;
             if (opening.find(letter) != std::string::npos) {
