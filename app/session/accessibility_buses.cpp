@@ -1,7 +1,6 @@
 #include "app/session/accessibility_buses.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <dbus/dbus.h>
 #include <memory>
 #include <mutex>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "app/session/answer_deadline.h"
+#include "app/session/environment_variable.h"
 
 namespace quorlendix {
 
@@ -62,30 +62,24 @@ struct UnrefMessage {
 };
 using Message = std::unique_ptr<DBusMessage, UnrefMessage>;
 
-std::string Variable(const char* name)
-{
-    const char* value = std::getenv(name);
-    return value == nullptr ? std::string() : std::string(value);
-}
-
 // Where the bus library finds the session bus: the variable, else the
 // socket in the user's runtime directory, else a bus it starts for the X
 // display.
 std::string SessionBusAddress()
 {
-    std::string address = Variable("DBUS_SESSION_BUS_ADDRESS");
-    const std::string runtime = Variable("XDG_RUNTIME_DIR");
-    struct stat socket {};
+    if (std::string address = EnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"); !address.empty()) {
+        return address;
+    }
+    const std::string runtime = EnvironmentVariable("XDG_RUNTIME_DIR");
     const std::string path = runtime + "/bus";
-    if (address.empty() && !runtime.empty() && stat(path.c_str(), &socket) == 0 && S_ISSOCK(socket.st_mode) &&
-        socket.st_uid == getuid()) {
-        char* escaped = dbus_address_escape_value(path.c_str());
-        if (escaped != nullptr) {
-            address = std::string("unix:path=") + escaped;
-            dbus_free(escaped);
+    struct stat socket {};
+    if (!runtime.empty() && stat(path.c_str(), &socket) == 0 && S_ISSOCK(socket.st_mode) && socket.st_uid == getuid()) {
+        const std::unique_ptr<char, decltype(&dbus_free)> escaped(dbus_address_escape_value(path.c_str()), &dbus_free);
+        if (escaped) {
+            return "unix:path=" + std::string(escaped.get());
         }
     }
-    return address.empty() ? "autolaunch:" : address;
+    return "autolaunch:";
 }
 
 // The bridge's calls wait for their replies as long as a bus takes; so do
@@ -178,7 +172,7 @@ std::string LaunchersBus(DBusConnection* session)
 void Look(Progress& progress, const std::string& busOnScreen)
 {
     std::vector<std::string> buses;
-    if (std::string named = Variable("AT_SPI_BUS_ADDRESS"); !named.empty()) {
+    if (std::string named = EnvironmentVariable("AT_SPI_BUS_ADDRESS"); !named.empty()) {
         buses.push_back(std::move(named));
     } else {
         const std::string sessionAddress = SessionBusAddress();

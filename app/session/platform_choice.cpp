@@ -2,21 +2,15 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <optional>
 #include <string_view>
 
 #include "app/session/answer_deadline.h"
+#include "app/session/environment_variable.h"
 
 namespace quorlendix {
 
 namespace {
-
-std::string Variable(const char* name)
-{
-    const char* value = std::getenv(name);
-    return value == nullptr ? std::string() : std::string(value);
-}
 
 std::string Described(std::string_view name, const std::string& value)
 {
@@ -115,8 +109,8 @@ PlatformChoice CheckPlayersPlatform(const SessionVariables& session, const std::
 
 SessionVariables SessionFromEnvironment()
 {
-    return {Variable("QT_QPA_PLATFORM"), Variable("DISPLAY"), Variable("WAYLAND_DISPLAY"),
-            Variable("XDG_SESSION_TYPE")};
+    return {EnvironmentVariable("QT_QPA_PLATFORM"), EnvironmentVariable("DISPLAY"),
+            EnvironmentVariable("WAYLAND_DISPLAY"), EnvironmentVariable("XDG_SESSION_TYPE")};
 }
 
 std::vector<std::string> PlatformNames(const std::string& list)

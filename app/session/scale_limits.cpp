@@ -3,17 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
+
+#include "app/session/environment_variable.h"
 
 namespace quorlendix {
 
 namespace {
-
-std::string Variable(const char* name)
-{
-    const char* value = std::getenv(name);
-    return value == nullptr ? std::string() : std::string(value);
-}
 
 // Three decimals at most and no exponent, but for a scale too small for
 // them.
@@ -48,11 +43,6 @@ std::string Source(const ScaleVariables& variables)
     return source.empty() ? "the screen" : source;
 }
 
-bool Drawable(const ScreenScale& screen)
-{
-    return std::isfinite(screen.ratio) && screen.ratio >= kSmallestScale && screen.ratio <= kLargestScale;
-}
-
 bool Holds(double width, double height, WindowSize window)
 {
     return window.width <= width && window.height <= height;
@@ -65,16 +55,23 @@ std::string Size(double width, double height)
 
 }  // namespace
 
+bool DrawableScale(double ratio)
+{
+    return std::isfinite(ratio) && ratio >= kSmallestScale && ratio <= kLargestScale;
+}
+
 ScaleVariables ScaleFromEnvironment()
 {
-    return {Variable("QT_SCALE_FACTOR"), Variable("QT_FONT_DPI"), Variable("QT_SCREEN_SCALE_FACTORS")};
+    return {EnvironmentVariable("QT_SCALE_FACTOR"), EnvironmentVariable("QT_FONT_DPI"),
+            EnvironmentVariable("QT_SCREEN_SCALE_FACTORS")};
 }
 
 std::string RefuseScale(const ScaleVariables& variables, const std::vector<ScreenScale>& screens,
                         const ScreenScale& start, WindowSize window)
 {
     const std::string gives = "quorlendix: " + Source(variables) + " gives the window a scale of ";
-    const auto undrawable = std::find_if_not(screens.begin(), screens.end(), Drawable);
+    const auto undrawable = std::find_if_not(screens.begin(), screens.end(),
+                                             [](const ScreenScale& screen) { return DrawableScale(screen.ratio); });
     if (undrawable != screens.end()) {
         return gives + Number(undrawable->ratio) + "; it can be drawn at scales from " + Number(kSmallestScale) +
                " to " + Number(kLargestScale) + " only";

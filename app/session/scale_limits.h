@@ -14,6 +14,9 @@ namespace quorlendix {
 inline constexpr double kSmallestScale = 1;
 inline constexpr double kLargestScale = 8;
 
+// Whether the toolkit draws the window whole at a device-pixel ratio.
+bool DrawableScale(double ratio);
+
 // The toolkit's variables that set the scale; an empty one counts as not set.
 struct ScaleVariables {
     std::string scaleFactor;         // QT_SCALE_FACTOR

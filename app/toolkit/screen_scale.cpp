@@ -15,8 +15,14 @@ namespace {
 
 ScreenScale ScaleOf(const QScreen& screen)
 {
+    const double ratio = screen.devicePixelRatio();
+    // At a scale the window cannot be drawn at, the screen may have no size
+    // that an int holds.
+    if (!DrawableScale(ratio)) {
+        return {ratio, 0, 0};
+    }
     const QRect available = screen.availableGeometry();
-    return {screen.devicePixelRatio(), available.width(), available.height()};
+    return {ratio, available.width(), available.height()};
 }
 
 }  // namespace
