@@ -78,6 +78,11 @@ const SizedFont& WindowFonts::atSize(double points) const
     return found->second;
 }
 
+QStringList WindowFonts::facesLookedFor()
+{
+    return QStringList{kWindowFamily} + kWindowStandIns + QStringList{kButtonFamily} + kButtonStandIns;
+}
+
 QFont WindowFonts::buttonFont(bool bold) const
 {
     QFont font(families().button);

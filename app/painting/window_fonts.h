@@ -7,6 +7,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 namespace quorlendix {
 
@@ -31,6 +32,10 @@ public:
     [[nodiscard]] const SizedFont& atSize(double points) const;
 
     [[nodiscard]] QFont buttonFont(bool bold) const;
+
+    // The faces looked for, the design's first and each with its stand-ins:
+    // the window font's, then the buttons'.
+    [[nodiscard]] static QStringList facesLookedFor();
 
 private:
     struct Families {

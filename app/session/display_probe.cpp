@@ -1,9 +1,13 @@
 #include "app/session/display_probe.h"
 
 #include <cstdarg>
+#include <cstdlib>
+#include <memory>
 
 #include <wayland-client.h>
 #include <xcb/xcb.h>
+
+#include "app/session/answer_deadline.h"
 
 namespace quorlendix {
 
@@ -13,21 +17,95 @@ namespace {
 // add lines to the one the game prints.
 void Quiet(const char* /*format*/, va_list /*arguments*/) {}
 
+struct X11Display {
+    xcb_connection_t* connection = nullptr;
+    std::string accessibilityBus;
+};
+
+std::string RootWindowText(xcb_connection_t* connection, const char* property)
+{
+    const std::string name(property);
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, name.size(), name.c_str()), nullptr),
+        &std::free);
+    if (!atom || atom->atom == XCB_ATOM_NONE) {
+        return {};
+    }
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> value(
+        xcb_get_property_reply(connection, xcb_get_property(connection, 0, root, atom->atom, XCB_ATOM_STRING, 0, 1024),
+                               nullptr),
+        &std::free);
+    if (!value || value->format != 8) {
+        return {};
+    }
+    const auto* text = static_cast<const char*>(xcb_get_property_value(value.get()));
+    return {text, static_cast<std::size_t>(xcb_get_property_value_length(value.get()))};
+}
+
+// The connection's setup is the server's first answer; the root window's
+// property is read on the same thread, as it takes an answer too.
+X11Display ConnectX11()
+{
+    X11Display display{xcb_connect(nullptr, nullptr), {}};
+    if (xcb_connection_has_error(display.connection) == 0) {
+        display.accessibilityBus = RootWindowText(display.connection, "AT_SPI_BUS");
+    }
+    return display;
+}
+
+// wl_display_connect only connects; the round trip is the compositor's
+// first answer.
+wl_display* ConnectWayland()
+{
+    wl_display* display = wl_display_connect(nullptr);
+    if (display != nullptr && wl_display_roundtrip(display) < 0) {
+        wl_display_disconnect(display);
+        return nullptr;
+    }
+    return display;
+}
+
 }  // namespace
 
-bool DisplayProbe::opens(DisplayKind kind)
+DisplayAnswer DisplayProbe::opens(DisplayKind kind)
 {
-    if (kind == DisplayKind::X11) {
-        if (x11_ == nullptr) {
-            x11_ = xcb_connect(nullptr, nullptr);
-        }
-        return xcb_connection_has_error(x11_) == 0;
+    std::optional<DisplayAnswer>& answer = kind == DisplayKind::X11 ? x11Answer_ : waylandAnswer_;
+    if (!answer) {
+        answer = kind == DisplayKind::X11 ? openX11() : openWayland();
     }
-    if (wayland_ == nullptr) {
-        wl_log_set_handler_client(Quiet);
-        wayland_ = wl_display_connect(nullptr);
+    return *answer;
+}
+
+DisplayAnswer DisplayProbe::openX11()
+{
+    const std::optional<X11Display> display = WithinDeadline<X11Display>(
+        kAnswerDeadline, ConnectX11, [](const X11Display& late) { xcb_disconnect(late.connection); });
+    if (!display) {
+        return DisplayAnswer::Silent;
     }
-    return wayland_ != nullptr;
+    x11_ = display->connection;
+    if (xcb_connection_has_error(x11_) != 0) {
+        return DisplayAnswer::Refuses;
+    }
+    accessibilityBus_ = display->accessibilityBus;
+    return DisplayAnswer::Opens;
+}
+
+DisplayAnswer DisplayProbe::openWayland()
+{
+    wl_log_set_handler_client(Quiet);
+    const std::optional<wl_display*> display =
+        WithinDeadline<wl_display*>(kAnswerDeadline, ConnectWayland, [](wl_display* late) {
+            if (late != nullptr) {
+                wl_display_disconnect(late);
+            }
+        });
+    if (!display) {
+        return DisplayAnswer::Silent;
+    }
+    wayland_ = *display;
+    return wayland_ != nullptr ? DisplayAnswer::Opens : DisplayAnswer::Refuses;
 }
 
 void DisplayProbe::close()

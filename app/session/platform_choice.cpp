@@ -1,58 +1,66 @@
 #include "app/session/platform_choice.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <cctype>
 #include <optional>
 #include <string_view>
-#include <vector>
+
+#include "app/session/answer_deadline.h"
+#include "app/session/environment_variable.h"
 
 namespace quorlendix {
 
 namespace {
-
-std::string Variable(const char* name)
-{
-    const char* value = std::getenv(name);
-    return value == nullptr ? std::string() : std::string(value);
-}
 
 std::string Described(std::string_view name, const std::string& value)
 {
     return std::string(name) + (value.empty() ? " not set" : "=" + value);
 }
 
-// The kind of display a platform of the toolkit opens ("xcb", "wayland",
-// "wayland-egl", each perhaps with ":options"); none for those that need no
-// display or that the game does not know.
+// The non-empty parts of a text between separators.
+std::vector<std::string_view> Parts(std::string_view text, char separator)
+{
+    std::vector<std::string_view> parts;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find(separator, start), text.size());
+        if (end > start) {
+            parts.push_back(text.substr(start, end - start));
+        }
+        start = end + 1;
+    }
+    return parts;
+}
+
+std::string LowerCase(std::string_view text)
+{
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower;
+}
+
+// The kind of display a platform of the toolkit opens; none for those that
+// need no display or that the game does not know.
 std::optional<DisplayKind> KindOf(std::string_view platform)
 {
-    const std::string_view name = platform.substr(0, platform.find(':'));
-    if (name == "xcb") {
+    if (platform == "xcb") {
         return DisplayKind::X11;
     }
-    if (name.substr(0, 7) == "wayland") {
+    if (platform.substr(0, 7) == "wayland") {
         return DisplayKind::Wayland;
     }
     return std::nullopt;
 }
 
-std::vector<std::string_view> Entries(std::string_view list)
+// A display's variable, and whether it was silent.
+std::string Tried(DisplayKind kind, std::optional<DisplayAnswer> answer, const SessionVariables& session)
 {
-    std::vector<std::string_view> entries;
-    for (std::size_t start = 0; start <= list.size();) {
-        const std::size_t end = std::min(list.find(';', start), list.size());
-        if (end > start) {
-            entries.push_back(list.substr(start, end - start));
-        }
-        start = end + 1;
+    std::string tried = kind == DisplayKind::X11 ? Described("DISPLAY", session.display)
+                                                 : Described("WAYLAND_DISPLAY", session.waylandDisplay);
+    if (answer == DisplayAnswer::Silent) {
+        tried += " (no answer within " + std::to_string(kAnswerDeadline.count()) + " s)";
     }
-    return entries;
-}
-
-std::string VariableOf(DisplayKind kind, const SessionVariables& session)
-{
-    return kind == DisplayKind::X11 ? Described("DISPLAY", session.display)
-                                    : Described("WAYLAND_DISPLAY", session.waylandDisplay);
+    return tried;
 }
 
 std::string NoDisplay(const std::string& tried)
@@ -60,42 +68,88 @@ std::string NoDisplay(const std::string& tried)
     return "quorlendix: no display could be opened; tried " + tried;
 }
 
-PlatformChoice CheckPlayersPlatform(const SessionVariables& session, const DisplayOpens& opens)
+std::string NoSuchPlatform(const SessionVariables& session, const std::vector<std::string>& toolkitPlatforms)
+{
+    std::vector<std::string> sorted = toolkitPlatforms;
+    std::sort(sorted.begin(), sorted.end());
+    std::string line = "quorlendix: " + Described("QT_QPA_PLATFORM", session.qtPlatform) +
+                       " names no display platform of the toolkit; its platforms are";
+    for (std::size_t i = 0; i < sorted.size(); ++i) {
+        line += (i == 0 ? " " : ", ") + sorted[i];
+    }
+    return line;
+}
+
+// The toolkit skips the names it has no platform for and takes the first
+// platform of the list that starts.
+PlatformChoice CheckPlayersPlatform(const SessionVariables& session, const std::vector<std::string>& names,
+                                    const std::vector<std::string>& toolkitPlatforms, const DisplayOpens& opens)
 {
     std::string tried = Described("QT_QPA_PLATFORM", session.qtPlatform);
-    for (const std::string_view entry : Entries(session.qtPlatform)) {
-        const std::optional<DisplayKind> kind = KindOf(entry);
-        if (!kind || opens(*kind)) {
+    bool anyExists = false;
+    for (const std::string& name : names) {
+        if (std::find(toolkitPlatforms.begin(), toolkitPlatforms.end(), name) == toolkitPlatforms.end()) {
+            continue;
+        }
+        anyExists = true;
+        const std::optional<DisplayKind> kind = KindOf(name);
+        if (!kind) {
             return {};
         }
-        tried += ", " + VariableOf(*kind, session);
+        const DisplayAnswer answer = opens(*kind);
+        if (answer == DisplayAnswer::Opens) {
+            return {};
+        }
+        tried += ", " + Tried(*kind, answer, session);
     }
-    return {{}, NoDisplay(tried)};
+    return {{}, anyExists ? NoDisplay(tried) : NoSuchPlatform(session, toolkitPlatforms)};
 }
 
 }  // namespace
 
 SessionVariables SessionFromEnvironment()
 {
-    return {Variable("QT_QPA_PLATFORM"), Variable("DISPLAY"), Variable("WAYLAND_DISPLAY"),
-            Variable("XDG_SESSION_TYPE")};
+    return {EnvironmentVariable("QT_QPA_PLATFORM"), EnvironmentVariable("DISPLAY"),
+            EnvironmentVariable("WAYLAND_DISPLAY"), EnvironmentVariable("XDG_SESSION_TYPE")};
 }
 
-PlatformChoice ChoosePlatform(const SessionVariables& session, const DisplayOpens& opens)
+std::vector<std::string> PlatformNames(const std::string& list)
 {
-    if (!Entries(session.qtPlatform).empty()) {
-        return CheckPlayersPlatform(session, opens);
+    std::vector<std::string> names;
+    for (const std::string_view entry : Parts(list, ';')) {
+        const std::vector<std::string_view> parts = Parts(entry, ':');
+        if (!parts.empty()) {
+            names.push_back(LowerCase(parts.front()));
+        }
     }
-    if (!session.display.empty() && opens(DisplayKind::X11)) {
-        return {"xcb", {}};
+    return names;
+}
+
+PlatformChoice ChoosePlatform(const SessionVariables& session, const ToolkitPlatforms& toolkitPlatforms,
+                              const DisplayOpens& opens)
+{
+    const std::vector<std::string> names = PlatformNames(session.qtPlatform);
+    if (!names.empty()) {
+        return CheckPlayersPlatform(session, names, toolkitPlatforms(), opens);
+    }
+    std::optional<DisplayAnswer> x11;
+    if (!session.display.empty()) {
+        x11 = opens(DisplayKind::X11);
+        if (x11 == DisplayAnswer::Opens) {
+            return {"xcb", {}};
+        }
     }
     // Without WAYLAND_DISPLAY a Wayland session's compositor listens on its
     // default socket.
-    const bool wayland = !session.waylandDisplay.empty() || session.sessionType == "wayland";
-    if (wayland && opens(DisplayKind::Wayland)) {
-        return {"wayland", {}};
+    std::optional<DisplayAnswer> wayland;
+    if (!session.waylandDisplay.empty() || session.sessionType == "wayland") {
+        wayland = opens(DisplayKind::Wayland);
+        if (wayland == DisplayAnswer::Opens) {
+            return {"wayland", {}};
+        }
     }
-    return {{}, NoDisplay(VariableOf(DisplayKind::X11, session) + ", " + VariableOf(DisplayKind::Wayland, session))};
+    return {{},
+            NoDisplay(Tried(DisplayKind::X11, x11, session) + ", " + Tried(DisplayKind::Wayland, wayland, session))};
 }
 
 }  // namespace quorlendix

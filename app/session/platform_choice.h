@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace quorlendix {
 
@@ -25,17 +26,32 @@ SessionVariables SessionFromEnvironment();
 
 enum class DisplayKind { X11, Wayland };
 
-// Whether a display of that kind opens from the session's variables.
-using DisplayOpens = std::function<bool(DisplayKind)>;
+// How a display of that kind met the game: it opened, it refused at once
+// (nothing listens there), or it took the connection and never answered.
+enum class DisplayAnswer { Opens, Refuses, Silent };
+
+// How a display of that kind, named by the session's variables, answers.
+using DisplayOpens = std::function<DisplayAnswer(DisplayKind)>;
 
 struct PlatformChoice {
     std::string platform;  // the value for QT_QPA_PLATFORM; empty: leave it as it is
-    std::string error;     // the one line to print when no display opens; empty when one does
+    std::string error;     // the one line to print when the game cannot start; empty when it can
 };
 
+// The platforms a QT_QPA_PLATFORM list names, as the toolkit reads it: the
+// entries between semicolons, each a name in any case with ":options" after
+// it; empty entries and empty parts count for nothing. Lower case, in order.
+std::vector<std::string> PlatformNames(const std::string& list);
+
+// The names (lower case) of the toolkit's platforms.
+using ToolkitPlatforms = std::function<std::vector<std::string>()>;
+
 // Tries the displays in the order of preference and takes the first that
-// opens. A platform list the player set is only checked: where none of its
+// opens. A platform list the player set is only checked against the
+// toolkit's platforms, asked for only then, and against the displays its
+// platforms need: where no platform of the list exists, or none of its
 // displays opens, the toolkit would abort with advice that does not fit.
-PlatformChoice ChoosePlatform(const SessionVariables& session, const DisplayOpens& opens);
+PlatformChoice ChoosePlatform(const SessionVariables& session, const ToolkitPlatforms& toolkitPlatforms,
+                              const DisplayOpens& opens);
 
 }  // namespace quorlendix

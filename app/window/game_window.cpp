@@ -9,7 +9,6 @@
 #include <QWindow>
 
 #include "app/painting/twips.h"
-#include "app/session/screen_fit.h"
 #include "app/shell/routing.h"
 #include "app/window/game_button_filter.h"
 #include "app/window/input_events.h"
@@ -73,11 +72,6 @@ QRect PixelRect(int left, int top, int width, int height)
     return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
 }
 
-ScreenBox BoxOf(const QRect& rect)
-{
-    return {rect.left(), rect.top(), rect.width(), rect.height()};
-}
-
 }  // namespace
 
 // Every event ends the same way: the buttons show the states the game set,
@@ -103,24 +97,12 @@ GameWindow::GameWindow(RandomSource& random, Clock& clock)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setGeometry(PixelRect(kLeft, kTop, WindowModel::kClientWidth, WindowModel::kClientHeight));
     setFixedSize(size());
-    keepOnScreen();
+    screenFollowing_.fit();
 
     createButtons();
     watchGameButtons();
     forward(OnLoad);
     buttons_[IndexOf(Button::Command1)]->setFocus();
-}
-
-// The client area keeps its place, and so its design position, unless the
-// whole window, its frame included once the platform has framed it, must
-// move to fit the screen. Before the window is first shown it has no frame;
-// a window manager adds one as it shows the window, and the first exposure
-// fits the whole window again. Later moves are the player's own.
-void GameWindow::keepOnScreen()
-{
-    const QRect whole = frameGeometry();
-    const ScreenPoint corner = FitOnScreen(BoxOf(whole), BoxOf(screen()->availableGeometry()));
-    setGeometry(geometry().translated(corner.x - whole.left(), corner.y - whole.top()));
 }
 
 void GameWindow::redrawScreen()
@@ -219,6 +201,7 @@ void GameWindow::watchPlatformWindow()
     watchedWindow_ = window;
     window->installEventFilter(this);
     connect(window, &QWindow::screenChanged, this, &GameWindow::screenChanged);
+    screenFollowing_.follow(*window);
 }
 
 void GameWindow::exposureChanged(bool exposed)
@@ -230,7 +213,7 @@ void GameWindow::exposureChanged(bool exposed)
     setButtonFonts();
     if (!framedOnScreen_) {
         framedOnScreen_ = true;
-        keepOnScreen();
+        screenFollowing_.fit();
     }
     redrawScreen();
     pictureOnScreen_ = true;

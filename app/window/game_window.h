@@ -16,6 +16,7 @@
 #include "app/painting/model_painter.h"
 #include "app/painting/qt_text_metrics.h"
 #include "app/painting/window_fonts.h"
+#include "app/window/screen_following.h"
 
 class QPushButton;
 
@@ -44,7 +45,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void keepOnScreen();
     void createButtons();
     void watchGameButtons();
     void watchPlatformWindow();
@@ -63,6 +63,7 @@ private:
     Game game_;
     std::array<QPushButton*, kButtonCount> buttons_{};
     AccessibilityUpdates accessibility_{game_};
+    ScreenFollowing screenFollowing_{*this};  // before the constructor's first fit
 
     QPointer<QWindow> watchedWindow_;  // the platform window, made anew if the toolkit recreates it
     bool buttonFontsSet_ = false;

@@ -8,12 +8,7 @@ game=$1
 x_server=none
 source "$(dirname "$0")/x_session.sh"
 
-# An X display with neither socket nor lock: no server of any run has it.
-absent=""
-for (( n = 9999; n > 9000; n-- )); do
-  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { absent=":$n"; break; }
-done
-[ -n "$absent" ] || fail "every display from :9001 to :9999 is taken"
+absent=$(absent_display)
 ulimit -c 0
 
 # name | environment (assignments; "-u NAME" unsets) | the line expected

@@ -20,9 +20,10 @@ cleanup() {
 }
 trap cleanup EXIT
 # A failing run keeps its last screenshot under a name of its own, so that
-# runs side by side do not overwrite each other's.
+# runs side by side do not overwrite each other's. A script of several cases
+# names the one in $case_name.
 fail() {
-  echo "FAIL: $*"
+  echo "FAIL: ${case_name:+$case_name: }$*"
   if [ -f "$work/shot.png" ]; then
     local kept
     kept=$(mktemp "${TMPDIR:-/tmp}/quorlendix-e2e-failure-XXXXXX.png")
@@ -30,7 +31,7 @@ fail() {
   fi
   exit 1
 }
-pass() { echo "ok: $*"; }
+pass() { echo "ok: ${case_name:+$case_name: }$*"; }
 
 # ---- an X server of our own ----
 # The server picks a free display itself and writes its number once it
@@ -57,6 +58,15 @@ start_x_server() {
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 [ "${x_server:-xvfb}" = none ] || start_x_server
+
+# An X display with neither socket nor lock: no server of any run has it.
+absent_display() {
+  local n
+  for (( n = 9999; n > 9000; n-- )); do
+    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { echo ":$n"; return 0; }
+  done
+  fail "every display from :9001 to :9999 is taken"
+}
 
 # The game installed into a scratch prefix, and the command line its
 # launcher starts it with: $prefix and $exec_line. Named by its component,

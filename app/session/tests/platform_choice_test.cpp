@@ -1,4 +1,6 @@
+#include <cctype>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -8,7 +10,8 @@ namespace quorlendix {
 namespace {
 
 // Which displays of the session open: "x" the X server, "w" the Wayland
-// compositor. The same letters record which ones the choice tried, in order.
+// compositor; in capitals, the display takes the connection and never
+// answers. The small letters record which ones the choice tried, in order.
 struct Case {
     const char* name;
     SessionVariables session;
@@ -42,7 +45,36 @@ const Case kCases[] = {
      "quorlendix: no display could be opened; tried QT_QPA_PLATFORM=xcb:nograb;wayland, DISPLAY=:999, "
      "WAYLAND_DISPLAY not set"},
     {"a list without a platform counts as none", {";", ":0", "", ""}, "x", "xcb", "x", ""},
+    {"an X server that never answers, a compositor that does", {"", ":1", "wayland-0", "wayland"}, "Xw", "wayland",
+     "xw", ""},
+    {"an X server that never answers", {"", "127.0.0.1:5", "", ""}, "X", "", "x",
+     "quorlendix: no display could be opened; tried DISPLAY=127.0.0.1:5 (no answer within 5 s), WAYLAND_DISPLAY not "
+     "set"},
+    {"a compositor that never answers", {"", "", "wayland-1", "wayland"}, "W", "", "w",
+     "quorlendix: no display could be opened; tried DISPLAY not set, WAYLAND_DISPLAY=wayland-1 (no answer within 5 "
+     "s)"},
+    {"the player's X11 that never answers", {"xcb", "127.0.0.1:5", "", ""}, "X", "", "x",
+     "quorlendix: no display could be opened; tried QT_QPA_PLATFORM=xcb, DISPLAY=127.0.0.1:5 (no answer within 5 s)"},
+    {"a platform the toolkit does not have", {"nonsense", ":0", "", ""}, "x", "", "",
+     "quorlendix: QT_QPA_PLATFORM=nonsense names no display platform of the toolkit; its platforms are minimal, "
+     "offscreen, wayland, wayland-egl, xcb"},
+    {"none of the list's platforms exists", {"nonsense;;other:option", ":0", "", ""}, "x", "", "",
+     "quorlendix: QT_QPA_PLATFORM=nonsense;;other:option names no display platform of the toolkit; its platforms "
+     "are minimal, offscreen, wayland, wayland-egl, xcb"},
+    {"a platform that does not exist is skipped", {"nonsense;xcb", ":0", "", ""}, "x", "", "x", ""},
+    {"the toolkit reads a name in any case", {"XCB", ":999", "", ""}, "", "", "x",
+     "quorlendix: no display could be opened; tried QT_QPA_PLATFORM=XCB, DISPLAY=:999"},
+    {"and skips empty parts before the name", {":xcb:nograb", ":999", "", ""}, "", "", "x",
+     "quorlendix: no display could be opened; tried QT_QPA_PLATFORM=:xcb:nograb, DISPLAY=:999"},
+    {"the player's Wayland EGL in capitals", {"Wayland-EGL", "", "gone", ""}, "", "", "w",
+     "quorlendix: no display could be opened; tried QT_QPA_PLATFORM=Wayland-EGL, WAYLAND_DISPLAY=gone"},
 };
+
+// The platforms of the toolkit, in the order its plugin folder lists them.
+std::vector<std::string> TheToolkitsPlatforms()
+{
+    return {"wayland-egl", "xcb", "offscreen", "minimal", "wayland"};
+}
 // clang-format on
 
 char LetterOf(DisplayKind kind)
@@ -56,14 +88,28 @@ TEST(PlatformChoice, TakesTheFirstDisplayThatOpensInTheOrderOfPreference)
         SCOPED_TRACE(c.name);
         const std::string opening = c.opening;
         std::string tried;
-        const PlatformChoice choice = ChoosePlatform(c.session, [&](DisplayKind kind) {
-            tried += LetterOf(kind);
-            return opening.find(LetterOf(kind)) != std::string::npos;
+        const PlatformChoice choice = ChoosePlatform(c.session, TheToolkitsPlatforms, [&](DisplayKind kind) {
+            const char letter = LetterOf(kind);
+            tried += letter;
+            if (opening.find(letter) != std::string::npos) {
+                return DisplayAnswer::Opens;
+            }
+            return opening.find(static_cast<char>(std::toupper(letter))) != std::string::npos ? DisplayAnswer::Silent
+                                                                                              : DisplayAnswer::Refuses;
         });
         EXPECT_EQ(choice.platform, c.platform);
         EXPECT_EQ(tried, c.tried);
         EXPECT_EQ(choice.error, c.error);
     }
+}
+
+TEST(PlatformChoice, ReadsTheNamesOfAPlatformListAsTheToolkitDoes)
+{
+    EXPECT_EQ(PlatformNames("xcb"), (std::vector<std::string>{"xcb"}));
+    EXPECT_EQ(PlatformNames("Wayland-EGL:option=1;XCB:nograb"), (std::vector<std::string>{"wayland-egl", "xcb"}));
+    EXPECT_EQ(PlatformNames(";;:xcb;::;offscreen:"), (std::vector<std::string>{"xcb", "offscreen"}));
+    EXPECT_TRUE(PlatformNames("").empty());
+    EXPECT_TRUE(PlatformNames(";:;").empty());
 }
 
 }  // namespace

@@ -1,0 +1,232 @@
+#include "app/session/accessibility_buses.h"
+
+#include <algorithm>
+#include <dbus/dbus.h>
+#include <memory>
+#include <mutex>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+#include "app/session/answer_deadline.h"
+#include "app/session/environment_variable.h"
+
+namespace quorlendix {
+
+namespace {
+
+// No socket can stand under /dev/null, so a connection there fails at once.
+constexpr const char* kAddressThatFails = "unix:path=/dev/null/bus";
+
+constexpr const char* kLauncher = "org.a11y.Bus";
+constexpr const char* kLauncherPath = "/org/a11y/bus";
+
+enum class Party { SessionBus, Launcher, AccessibilityBus };
+
+struct Talk {
+    Party party = Party::SessionBus;
+    std::string address;
+};
+
+// Whom the look is talking to: what the game names when the look is late.
+class Progress {
+public:
+    void talkTo(Party party, std::string address)
+    {
+        const std::lock_guard lock(mutex_);
+        now_ = {party, std::move(address)};
+    }
+    [[nodiscard]] Talk now() const
+    {
+        const std::lock_guard lock(mutex_);
+        return now_;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    Talk now_;
+};
+
+struct CloseConnection {
+    void operator()(DBusConnection* bus) const
+    {
+        dbus_connection_close(bus);
+        dbus_connection_unref(bus);
+    }
+};
+using Connection = std::unique_ptr<DBusConnection, CloseConnection>;
+
+struct UnrefMessage {
+    void operator()(DBusMessage* message) const { dbus_message_unref(message); }
+};
+using Message = std::unique_ptr<DBusMessage, UnrefMessage>;
+
+// Where the bus library finds the session bus: the variable, else the
+// socket in the user's runtime directory, else a bus it starts for the X
+// display.
+std::string SessionBusAddress()
+{
+    if (std::string address = EnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"); !address.empty()) {
+        return address;
+    }
+    const std::string runtime = EnvironmentVariable("XDG_RUNTIME_DIR");
+    const std::string path = runtime + "/bus";
+    struct stat socket {};
+    if (!runtime.empty() && stat(path.c_str(), &socket) == 0 && S_ISSOCK(socket.st_mode) && socket.st_uid == getuid()) {
+        const std::unique_ptr<char, decltype(&dbus_free)> escaped(dbus_address_escape_value(path.c_str()), &dbus_free);
+        if (escaped) {
+            return "unix:path=" + std::string(escaped.get());
+        }
+    }
+    return "autolaunch:";
+}
+
+// The bridge's calls wait for their replies as long as a bus takes; so do
+// these, and the look as a whole keeps the deadline. An error reply counts
+// as no reply: the bridge gets the same error at once.
+Message Call(DBusConnection* bus, const Message& call)
+{
+    if (!call) {
+        return nullptr;
+    }
+    DBusError error;
+    dbus_error_init(&error);
+    Message reply(dbus_connection_send_with_reply_and_block(bus, call.get(), DBUS_TIMEOUT_INFINITE, &error));
+    dbus_error_free(&error);
+    return reply;
+}
+
+// Connects and says hello, as every connection to a bus begins. The bus
+// library's own dbus_bus_register is not used: it holds a lock of the
+// library's while it waits, which the toolkit's connections take too.
+Connection Open(const std::string& address)
+{
+    DBusError error;
+    dbus_error_init(&error);
+    Connection bus(dbus_connection_open_private(address.c_str(), &error));
+    dbus_error_free(&error);
+    if (bus && !Call(bus.get(), Message(dbus_message_new_method_call(DBUS_SERVICE_DBUS, DBUS_PATH_DBUS,
+                                                                     DBUS_INTERFACE_DBUS, "Hello")))) {
+        bus.reset();
+    }
+    return bus;
+}
+
+Message LauncherCall(const char* interface, const char* method)
+{
+    return Message(dbus_message_new_method_call(kLauncher, kLauncherPath, interface, method));
+}
+
+bool LauncherIsThere(DBusConnection* session)
+{
+    const Message call(
+        dbus_message_new_method_call(DBUS_SERVICE_DBUS, DBUS_PATH_DBUS, DBUS_INTERFACE_DBUS, "NameHasOwner"));
+    const char* name = kLauncher;
+    dbus_bool_t owned = FALSE;
+    if (call && dbus_message_append_args(call.get(), DBUS_TYPE_STRING, &name, DBUS_TYPE_INVALID) != 0) {
+        const Message reply = Call(session, call);
+        if (reply) {
+            dbus_message_get_args(reply.get(), nullptr, DBUS_TYPE_BOOLEAN, &owned, DBUS_TYPE_INVALID);
+        }
+    }
+    return owned != FALSE;
+}
+
+bool LauncherSays(DBusConnection* session, const char* property)
+{
+    const Message call = LauncherCall(DBUS_INTERFACE_PROPERTIES, "Get");
+    const char* interface = "org.a11y.Status";
+    if (!call || dbus_message_append_args(call.get(), DBUS_TYPE_STRING, &interface, DBUS_TYPE_STRING, &property,
+                                          DBUS_TYPE_INVALID) == 0) {
+        return false;
+    }
+    const Message reply = Call(session, call);
+    DBusMessageIter arguments;
+    DBusMessageIter variant;
+    if (!reply || dbus_message_iter_init(reply.get(), &arguments) == 0 ||
+        dbus_message_iter_get_arg_type(&arguments) != DBUS_TYPE_VARIANT) {
+        return false;
+    }
+    dbus_message_iter_recurse(&arguments, &variant);
+    dbus_bool_t value = FALSE;
+    if (dbus_message_iter_get_arg_type(&variant) == DBUS_TYPE_BOOLEAN) {
+        dbus_message_iter_get_basic(&variant, &value);
+    }
+    return value != FALSE;
+}
+
+std::string LaunchersBus(DBusConnection* session)
+{
+    const Message reply = Call(session, LauncherCall(kLauncher, "GetAddress"));
+    const char* address = nullptr;
+    if (!reply || dbus_message_get_args(reply.get(), nullptr, DBUS_TYPE_STRING, &address, DBUS_TYPE_INVALID) == 0) {
+        return {};
+    }
+    return address;
+}
+
+// The bridge's order: a bus the player named is the only one; else the
+// session bus, then the launcher (asked for the bus only while a screen
+// reader or another assistive program is on), then the bus on the screen.
+void Look(Progress& progress, const std::string& busOnScreen)
+{
+    std::vector<std::string> buses;
+    if (std::string named = EnvironmentVariable("AT_SPI_BUS_ADDRESS"); !named.empty()) {
+        buses.push_back(std::move(named));
+    } else {
+        const std::string sessionAddress = SessionBusAddress();
+        progress.talkTo(Party::SessionBus, sessionAddress);
+        const Connection session = Open(sessionAddress);
+        if (!session) {
+            return;
+        }
+        const bool launcherIsThere = LauncherIsThere(session.get());
+        progress.talkTo(Party::Launcher, {});
+        if (launcherIsThere &&
+            (LauncherSays(session.get(), "ScreenReaderEnabled") || LauncherSays(session.get(), "IsEnabled"))) {
+            buses.push_back(LaunchersBus(session.get()));
+        }
+        buses.push_back(busOnScreen);
+    }
+    std::vector<std::string> opened;
+    for (const std::string& address : buses) {
+        if (!address.empty() && std::find(opened.begin(), opened.end(), address) == opened.end()) {
+            progress.talkTo(Party::AccessibilityBus, address);
+            Open(address);
+            opened.push_back(address);
+        }
+    }
+}
+
+std::string Named(const Talk& talk)
+{
+    switch (talk.party) {
+    case Party::SessionBus: return "the session bus at " + talk.address;
+    case Party::Launcher: return std::string("the accessibility bus's launcher (") + kLauncher + " on the session bus)";
+    case Party::AccessibilityBus: return "the accessibility bus at " + talk.address;
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string KeepTheBridgeFromWaiting(const std::string& accessibilityBusOnScreen)
+{
+    auto progress = std::make_shared<Progress>();
+    const auto look = [progress, accessibilityBusOnScreen] {
+        Look(*progress, accessibilityBusOnScreen);
+        return true;
+    };
+    if (WithinDeadline<bool>(kAnswerDeadline, look, [](bool /*late*/) {})) {
+        return {};
+    }
+    // Without a session bus the bridge asks for nothing else; without an
+    // accessibility bus it asks the one it is given, which fails at once.
+    const Talk silent = progress->now();
+    setenv(silent.party == Party::SessionBus ? "DBUS_SESSION_BUS_ADDRESS" : "AT_SPI_BUS_ADDRESS", kAddressThatFails, 1);
+    return "quorlendix: " + Named(silent) + " did not answer within " + std::to_string(kAnswerDeadline.count()) +
+           " s; a screen reader will not see the game this time";
+}
+
+}  // namespace quorlendix

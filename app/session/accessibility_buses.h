@@ -1,0 +1,22 @@
+#pragma once
+// A look at the buses that the toolkit's accessibility bridge talks to as
+// the window's first button is made: the session bus, the accessibility
+// bus's launcher on it, and the accessibility bus that the launcher or the
+// X server's root window names. The bridge waits for each of them without a
+// deadline, so a bus that takes the connection and never answers (a stopped
+// or wedged daemon) would keep the window from ever showing. The look waits
+// for them no longer than the answer deadline; where one is silent, the
+// bridge is pointed at an address that fails at once, and the game plays
+// without a screen reader this time.
+
+#include <string>
+
+namespace quorlendix {
+
+// Looks at the buses as the bridge will (the bus on the screen is the X root
+// window's, empty on Wayland or where it names none). Where one did not
+// answer, it changes the environment that the bridge reads and returns the
+// one line to print; otherwise it changes nothing and returns nothing.
+std::string KeepTheBridgeFromWaiting(const std::string& accessibilityBusOnScreen);
+
+}  // namespace quorlendix

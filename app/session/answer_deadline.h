@@ -1,0 +1,56 @@
+#pragma once
+// The deadline of every outside party the game waits for before its window
+// shows: a display, the session bus, the accessibility bus. The libraries
+// that talk to them block in a connect or a read of their own that nothing
+// can break off, so the talk runs on a thread of its own and the game waits
+// for it no longer than the deadline. A talk that is late is left to finish
+// alone; should it ever finish, what it opened is closed there.
+
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <utility>
+
+namespace quorlendix {
+
+// Long enough for a display or a bus on a loaded machine or across a
+// network, which answer in milliseconds; short enough that a player sees the
+// game give up rather than hang.
+inline constexpr std::chrono::seconds kAnswerDeadline{5};
+
+// What work returns, or nothing when it has not returned within the
+// deadline; a late result goes to discard on the work's own thread.
+template <typename Result, typename Work, typename Discard>
+std::optional<Result> WithinDeadline(std::chrono::milliseconds deadline, Work work, Discard discard)
+{
+    struct Meeting {
+        std::mutex mutex;
+        std::condition_variable returned;
+        std::optional<Result> result;
+        bool abandoned = false;
+    };
+    auto meeting = std::make_shared<Meeting>();
+    std::thread([meeting, work = std::move(work), discard = std::move(discard)]() mutable {
+        Result result = work();
+        std::unique_lock lock(meeting->mutex);
+        if (meeting->abandoned) {
+            lock.unlock();
+            discard(result);
+            return;
+        }
+        meeting->result = std::move(result);
+        meeting->returned.notify_one();
+    }).detach();
+
+    std::unique_lock lock(meeting->mutex);
+    if (!meeting->returned.wait_for(lock, deadline, [&meeting] { return meeting->result.has_value(); })) {
+        meeting->abandoned = true;
+        return std::nullopt;
+    }
+    return std::move(meeting->result);
+}
+
+}  // namespace quorlendix

@@ -1,0 +1,47 @@
+#pragma once
+// The scales the window can be drawn at. Below a device-pixel ratio of 1 the
+// toolkit draws its widgets only in part (the buttons' right and bottom
+// edges, then whole buttons, go missing); above 8 the window, 3680 x 3888
+// pixels at 8, is taller than the largest screens made (4320 rows) and its
+// picture alone would take more than 57 MB. In between, a scale above 1 must
+// let the window fit the screen it starts on, where it fits there at 1.
+
+#include <string>
+#include <vector>
+
+namespace quorlendix {
+
+inline constexpr double kSmallestScale = 1;
+inline constexpr double kLargestScale = 8;
+
+// Whether the toolkit draws the window whole at a device-pixel ratio.
+bool DrawableScale(double ratio);
+
+// The toolkit's variables that set the scale; an empty one counts as not set.
+struct ScaleVariables {
+    std::string scaleFactor;         // QT_SCALE_FACTOR
+    std::string fontDpi;             // QT_FONT_DPI
+    std::string screenScaleFactors;  // QT_SCREEN_SCALE_FACTORS
+};
+
+ScaleVariables ScaleFromEnvironment();
+
+// A screen as the toolkit scales it.
+struct ScreenScale {
+    double ratio = 1;        // device pixels to a logical pixel
+    int availableWidth = 0;  // the free area, in logical pixels
+    int availableHeight = 0;
+};
+
+struct WindowSize {
+    int width = 0;  // logical pixels
+    int height = 0;
+};
+
+// The one line that refuses the scale, naming the variables that set it; or
+// nothing where the window can be drawn on every screen and fits the one it
+// starts on.
+std::string RefuseScale(const ScaleVariables& variables, const std::vector<ScreenScale>& screens,
+                        const ScreenScale& start, WindowSize window);
+
+}  // namespace quorlendix

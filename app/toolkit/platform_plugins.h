@@ -1,0 +1,17 @@
+#pragma once
+// The toolkit's display platforms, read before it starts: the toolkit
+// aborts the program, with advice to reinstall it, when QT_QPA_PLATFORM
+// names none that it has.
+
+#include <string>
+#include <vector>
+
+namespace quorlendix {
+
+// The platforms' names (lower case) from the plugins the toolkit would load:
+// those in the platforms folder of each of its plugin folders, and in
+// QT_QPA_PLATFORM_PLUGIN_PATH. Each name is read from the plugin's own
+// description, without loading it.
+std::vector<std::string> ToolkitPlatformNames();
+
+}  // namespace quorlendix

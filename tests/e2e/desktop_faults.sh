@@ -1,0 +1,245 @@
+#!/usr/bin/env bash
+# The desktops the game cannot play in, the outside parties that never
+# answer, and the screen that changes under the window: each case of the
+# table below in an X server of its own, the game started as a player starts
+# it and driven by real X input.
+#
+# - refused: status 1, no core, nothing on standard output and exactly the
+#   row's line on standard error, and no window;
+# - plays: the window shows with at most the row's line on standard error,
+#   and a press of "Игра 1" shows its rules;
+# - follows: once the window shows, the row's change of the screen moves
+#   its client area to the row's corner, and a press of "Игра 2" there shows
+#   its rules.
+# A case that waits for the deadline ends no sooner than 5 s and well before
+# 20 s; every other case ends before the deadline could have passed. Each
+# prints what it measured.
+#
+#   desktop_faults.sh <game> <x11_frame_windows> <silent_listener.py>
+set -euo pipefail
+game=$1 frames=$2 listener=$3
+x_server=none
+tools="Xvfb xdotool xwininfo xprop xrandr import convert python3 dbus-daemon dbus-send pgrep"
+source "$(dirname "$0")/x_session.sh"
+launcher=/usr/libexec/at-spi-bus-launcher
+[ -x "$launcher" ] || fail "missing $launcher (scripts/install-deps installs at-spi2-core)"
+ulimit -c 0
+deadline=5 ends_by=20
+
+now() { date +%s.%N; }
+since() { awk -v from="$1" -v to="$(now)" 'BEGIN { printf "%.2f", to - from }'; }
+seconds_at_least() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a >= b) }'; }
+
+# ---- what a case makes before the game starts; each sets $made ----
+helpers=()
+# Starts a helper that prints one line once it is ready; the line in $ready.
+start_helper() {
+  local log=$work/helper-${#helpers[@]}
+  "$@" >"$log" 2>"$log.err" &
+  helpers+=($!)
+  for _ in $(seq 100); do
+    [ -s "$log" ] && ready=$(head -1 "$log") && return 0
+    kill -0 "${helpers[-1]}" 2>/dev/null || break
+    sleep 0.1
+  done
+  fail "$1 did not start: $(cat "$log.err")"
+}
+absent_x_display() { made=$(absent_display); }
+silent_x_server() { start_helper python3 "$listener" x11; made=$ready; }
+silent_compositor() { start_helper python3 "$listener" unix "$XDG_RUNTIME_DIR/wayland-silent"; made=wayland-silent; }
+silent_session_bus() { start_helper python3 "$listener" unix "$work/bus"; made=unix:path=$work/bus; }
+session_bus() {
+  start_helper dbus-daemon --session --nofork --address="unix:path=$work/session-bus" --print-address
+  session=unix:path=$work/session-bus
+}
+# The bus the X server's root window names, as the accessibility bus's
+# launcher names its own there.
+silent_accessibility_bus() {
+  session_bus
+  start_helper python3 "$listener" unix "$work/a11y-bus"
+  made=unix:path=$work/a11y-bus
+  xprop -root -f AT_SPI_BUS 8s -set AT_SPI_BUS "$made"
+}
+# The launcher takes its name on the session bus, then stops.
+stopped_launcher() {
+  local launcher_pid
+  session_bus
+  DBUS_SESSION_BUS_ADDRESS=$session "$launcher" --launch-immediately >"$work/launcher.log" 2>&1 &
+  launcher_pid=$!
+  helpers+=("$launcher_pid")
+  for _ in $(seq 100); do
+    DBUS_SESSION_BUS_ADDRESS=$session dbus-send --session --print-reply --dest=org.freedesktop.DBus \
+      /org/freedesktop/DBus org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null \
+      | grep -q 'boolean true' && break
+    sleep 0.1
+  done
+  # shellcheck disable=SC2207 # process ids, one word each
+  helpers+=($(pgrep -P "$launcher_pid" || true))  # the accessibility bus it started
+  kill -STOP "$launcher_pid"
+}
+no_fonts() {
+  made=$work/fonts.conf
+  printf '<?xml version="1.0"?>\n<!DOCTYPE fontconfig SYSTEM "fonts.dtd">\n<fontconfig><cachedir>%s</cachedir></fontconfig>\n' \
+    "$work/font-cache" >"$made"
+}
+frame_windows() { start_helper "$frames"; }
+# Two monitors side by side where the X server has one: the left holds its
+# output, the right none.
+two_screens() {
+  xrandr --setmonitor left 512/135x768/203+0+0 screen >/dev/null
+  xrandr --setmonitor right 512/135x768/203+512+0 none >/dev/null
+}
+
+# ---- what a case does to the screen once the window shows ----
+shrink_screen() {
+  xrandr --newmode 500x400 0 500 0 0 0 400 0 0 0
+  xrandr --addmode screen 500x400
+  xrandr -s 500x400
+}
+# The player moves the window onto the right screen, which goes away.
+right_screen_goes_away() {
+  xdotool windowmove "$window" 540 200
+  for _ in $(seq 30); do
+    read -r left top _ < <(geometry_of "$window")
+    [ "$left,$top" = "540,200" ] && break
+    sleep 0.1
+  done
+  sleep 0.5  # the toolkit takes the move to the other screen
+  xrandr --delmonitor right
+}
+# A panel of 200 pixels along the left, as a desktop tells its free area.
+panel_along_left() { xprop -root -f _NET_WORKAREA 32c -set _NET_WORKAREA "200, 0, 824, 768"; }
+
+# ---- the game in a case ----
+start() {
+  # shellcheck disable=SC2086 # the environment is a list of words
+  env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE -u AT_SPI_BUS_ADDRESS $environment \
+    "$game" >"$work/out" 2>"$work/err" </dev/null &
+  game_pid=$!
+  started=$(now)
+}
+check_line() {
+  local lines
+  lines=$(wc -l <"$work/err")
+  if [ -z "$expected" ]; then
+    [ "$lines" -eq 0 ] || fail "printed $(cat "$work/err")"
+    return 0
+  fi
+  [ "$lines" -eq 1 ] || fail "not one line: $(cat "$work/err")"
+  # shellcheck disable=SC2053 # the expected line may hold a pattern
+  [[ "$(cat "$work/err")" == $expected ]] || fail "printed $(cat "$work/err")"
+}
+check_time() {
+  if [ "$waits" = deadline ]; then
+    seconds_at_least "$1" "$deadline" || fail "gave up after $1 s, before the deadline"
+    seconds_at_least "$ends_by" "$1" || fail "gave up only after $1 s"
+  else
+    seconds_at_least "$deadline" "$1" || fail "took $1 s, as if it had waited for a deadline"
+  fi
+}
+refused() {
+  start
+  patience=2 await_exit  # 20 s
+  local took
+  took=$(since "$started")
+  [ "$status" -eq 1 ] || fail "status $status, expected 1 ($(head -3 "$work/err"))"
+  [ ! -s "$work/out" ] || fail "printed to standard output: $(cat "$work/out")"
+  check_line
+  check_time "$took"
+  pass "status 1 after $took s: $(cat "$work/err")"
+}
+plays() {
+  start
+  await_window
+  local took
+  took=$(since "$started")
+  check_time "$took"
+  press game1
+  await "no rules of Game 1" 20 60 300 100 "$purple"
+  check_line
+  pass "the window shows after $took s and plays${expected:+; said: $(cat "$work/err")}"
+}
+follows() {
+  start
+  await_window
+  await_first_paint
+  local changed took
+  $after >/dev/null
+  changed=$(now)
+  for _ in $(seq 50); do
+    read -r left top _ < <(geometry_of "$window")
+    [ "$left,$top" = "$expected" ] && break
+    sleep 0.1
+  done
+  took=$(since "$changed")
+  [ "$left,$top" = "$expected" ] || fail "client area at $left,$top, expected at $expected"
+  press game2
+  await "no rules of Game 2" 20 60 300 100 "$purple"
+  expected="" check_line
+  pass "client area at $left,$top $took s after the change, and it plays"
+}
+
+run_case() {
+  work=$1
+  mkdir -p "$work"
+  export XDG_RUNTIME_DIR=$work/runtime
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+  xvfb_pid="" game_pid="" made="" session="" case_name=$name
+  trap 'for p in "${helpers[@]}"; do kill -CONT "$p" 2>/dev/null; stop "$p"; done; \
+    [ -n "$game_pid" ] && stop "$game_pid"; [ -n "$xvfb_pid" ] && stop "$xvfb_pid"' EXIT
+  start_x_server
+  [ "$before" = - ] || $before
+  environment=${environment//@made@/$made} expected=${expected//@made@/$made}
+  environment=${environment//@session@/$session}
+  $ends
+}
+
+# ---- the cases, at most $parallel at once, each printed when all have ended ----
+# case | made before the game starts | environment | done once the window shows | ends | waits | the line, or the corner
+cases=()
+while IFS='|' read -r name before environment after ends waits expected; do
+  [ -n "$name" ] && cases+=("$name|$before|$environment|$after|$ends|$waits|$expected")
+done <<'EOF'
+an X server that never answers|silent_x_server|DISPLAY=@made@|-|refused|deadline|quorlendix: no display could be opened; tried DISPLAY=@made@ (no answer within 5 s), WAYLAND_DISPLAY not set
+a compositor that never answers|silent_compositor|-u DISPLAY WAYLAND_DISPLAY=@made@|-|refused|deadline|quorlendix: no display could be opened; tried DISPLAY not set, WAYLAND_DISPLAY=@made@ (no answer within 5 s)
+a session bus that never answers|silent_session_bus|DBUS_SESSION_BUS_ADDRESS=@made@|-|plays|deadline|quorlendix: the session bus at @made@ did not answer within 5 s; a screen reader will not see the game this time
+an accessibility bus that never answers|silent_accessibility_bus|DBUS_SESSION_BUS_ADDRESS=@session@|-|plays|deadline|quorlendix: the accessibility bus at @made@ did not answer within 5 s; a screen reader will not see the game this time
+the accessibility bus's launcher stopped|stopped_launcher|DBUS_SESSION_BUS_ADDRESS=@session@|-|plays|deadline|quorlendix: the accessibility bus's launcher (org.a11y.Bus on the session bus) did not answer within 5 s; a screen reader will not see the game this time
+no font at all|no_fonts|FONTCONFIG_FILE=@made@|-|refused|-|quorlendix: no installed font can draw the page's Cyrillic text; looked for Courier New, Liberation Mono, MS Sans Serif, Liberation Sans, DejaVu Sans; fonts-liberation or fonts-dejavu gives them
+a platform that does not exist|-|QT_QPA_PLATFORM=nonsense|-|refused|-|quorlendix: QT_QPA_PLATFORM=nonsense names no display platform of the toolkit; its platforms are *offscreen*, xcb
+a platform named in capitals, without its display|absent_x_display|QT_QPA_PLATFORM=XCB DISPLAY=@made@|-|refused|-|quorlendix: no display could be opened; tried QT_QPA_PLATFORM=XCB, DISPLAY=@made@
+a scale of 0|-|QT_SCALE_FACTOR=0|-|refused|-|quorlendix: QT_SCALE_FACTOR=0 gives the window a scale of 0; it can be drawn at scales from 1 to 8 only
+a negative scale|-|QT_SCALE_FACTOR=-1|-|refused|-|quorlendix: QT_SCALE_FACTOR=-1 gives the window a scale of -1; it can be drawn at scales from 1 to 8 only
+a scale that is no number|-|QT_SCALE_FACTOR=nan|-|refused|-|quorlendix: QT_SCALE_FACTOR=nan gives the window a scale of nan; it can be drawn at scales from 1 to 8 only
+an absurd scale|-|QT_SCALE_FACTOR=1000|-|refused|-|quorlendix: QT_SCALE_FACTOR=1000 gives the window a scale of 1000; it can be drawn at scales from 1 to 8 only
+an absurd font resolution|-|QT_FONT_DPI=10000|-|refused|-|quorlendix: QT_FONT_DPI=10000 gives the window a scale of 104.167; it can be drawn at scales from 1 to 8 only
+an absurd scale of the screen|-|QT_SCREEN_SCALE_FACTORS=1000|-|refused|-|quorlendix: QT_SCREEN_SCALE_FACTORS=1000 gives the window a scale of 1000; it can be drawn at scales from 1 to 8 only
+a scale below 1|-|QT_SCALE_FACTOR=0.5|-|refused|-|quorlendix: QT_SCALE_FACTOR=0.5 gives the window a scale of 0.5; it can be drawn at scales from 1 to 8 only
+a scale too large for the screen|-|QT_SCALE_FACTOR=2|-|refused|-|quorlendix: QT_SCALE_FACTOR=2 gives the window a scale of 2, at which its 920x972 pixels do not fit the screen's free 1024x768; a scale of at most 1.58 fits
+a screen scale the toolkit ignores|-|QT_SCREEN_SCALE_FACTORS=0|-|plays|-|
+the screen shrinks|-||shrink_screen|follows|-|40,0
+the screen shrinks under a window manager|frame_windows||shrink_screen|follows|-|36,24
+the screen it stands on goes away|two_screens||right_screen_goes_away|follows|-|52,200
+a panel takes the left of the screen|-||panel_along_left|follows|-|200,163
+EOF
+
+parallel=$(( $(nproc) < 6 ? $(nproc) : 6 ))
+top=$work
+runs=()
+for i in "${!cases[@]}"; do
+  while (( $(jobs -rp | wc -l) >= parallel )); do
+    sleep 0.1
+  done
+  IFS='|' read -r name before environment after ends waits expected <<<"${cases[i]}"
+  ( run_case "$top/case-$i" ) >"$top/case-$i.log" 2>&1 &
+  runs+=($!)
+done
+failed=0
+for run in "${runs[@]}"; do
+  wait "$run" || failed=1
+done
+for i in "${!cases[@]}"; do
+  cat "$top/case-$i.log"
+done
+work=$top
+(( failed == 0 )) || fail "a case above did not end as its row says"
