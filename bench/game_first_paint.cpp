@@ -1,18 +1,28 @@
-// The game as shipped, but gone after its first paint: the same window code,
-// built by the benchmarks only, so that the game itself needs no switch.
+// The game as shipped, but gone after its first paint: the same start-up
+// and window code, built by the benchmarks only, so that the game itself
+// needs no switch.
 
 #include <QApplication>
 
 #include "app/core/clock.h"
 #include "app/core/random_draws.h"
+#include "app/toolkit/start_up.h"
 #include "app/window/game_window.h"
 #include "bench/first_paint.h"
 
 int main(int argc, char* argv[])
 {
+    quorlendix::StartUp startUp;
+    if (!startUp.beforeToolkit().empty()) {
+        return 1;
+    }
     QApplication app(argc, argv);
+    if (!startUp.onceStarted().empty()) {
+        return 1;
+    }
     quorlendix::MersenneRandom random;
     quorlendix::SystemClock clock;
     quorlendix::GameWindow window(random, clock);
+    quorlendix::StartUp::refuseWithoutFontsOnceShown();  // its timer fires once the window is shown
     return quorlendix::bench::RunUntilFirstPaint(window);
 }

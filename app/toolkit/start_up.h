@@ -1,0 +1,37 @@
+#pragma once
+// How the game starts on the player's desktop: whatever the toolkit would
+// abort on, or wait for without end, is looked at before it starts, each
+// outside party within the answer deadline; the scale it cannot draw the
+// window at is looked at once it has started, and the fonts once the window
+// is on its way to the screen. The game and the start-up benchmark both
+// start this way.
+
+#include <string>
+
+#include "app/session/display_probe.h"
+
+namespace quorlendix {
+
+class StartUp {
+public:
+    // The display platform chosen and the buses looked at; a silent bus is
+    // told on standard error, and the game plays on without a screen reader.
+    // Returns the one line that refuses the desktop, empty where the toolkit
+    // can start.
+    [[nodiscard]] std::string beforeToolkit();
+
+    // The scale the toolkit draws the screens at; the one line that refuses
+    // it, empty where the window can be drawn.
+    [[nodiscard]] std::string onceStarted();
+
+    // Once the window has been shown: where no font draws the page, the one
+    // line on standard error, and the event loop ends with status 1. The
+    // window's first paint reads the fonts anyway, so looking earlier would
+    // only keep the window from the screen for as long.
+    static void refuseWithoutFontsOnceShown();
+
+private:
+    DisplayProbe probe_;
+};
+
+}  // namespace quorlendix
