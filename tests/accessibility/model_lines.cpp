@@ -15,25 +15,14 @@
 #include "app/shell/routing.h"
 #include "app/shell/screen_shown.h"
 #include "tests/support/test_game.h"
+#include "tests/support/texts.h"
 #include "tests/support/window_reading.h"
 
 namespace {
 
 using namespace quorlendix;
 
-std::string Utf8(TextView text)
-{
-    std::string out;
-    for (const char16_t c : text) {  // the game's texts hold Latin and Cyrillic letters only
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
+using testing::Utf8;
 
 // The tab order: "<" stands before "Игра 2".
 constexpr std::array kRowOrder{Button::Command1,  Button::Command2, Button::Command3, Button::Command4,
