@@ -75,14 +75,14 @@ void AccessibilityUpdates::tellPageChange(AccessiblePage& page, const QString& b
     }
 }
 
-// A row added, taken away or changed is told by itself; a new screen's rows
-// all at once, as the board's children.
+// A row added, taken away or changed is told by itself. A new screen's rows
+// are not: its announcement tells them, the toolkit's bridge has no event
+// that tells all the children of an object changed, and one event a row
+// after a long game would flood a screen reader; a client reads them anew.
 void AccessibilityUpdates::tellBoardChange(AccessibleBoard& board, const SpokenScreen& before,
                                            const SpokenScreen& after)
 {
     if (before.screen != after.screen) {
-        QAccessibleEvent reordered(&board, QAccessible::ObjectReorder);
-        QAccessible::updateAccessibility(&reordered);
         return;
     }
     const std::size_t kept = std::min(before.rows.size(), after.rows.size());

@@ -11,10 +11,11 @@ namespace quorlendix {
 namespace {
 
 // The marks in the text, as the rules quote them, and what a voice says.
-constexpr std::array<std::pair<TextView, TextView>, 3> kMarks{{
+constexpr std::array<std::pair<TextView, TextView>, 4> kMarks{{
     {u"'$'", u"доллар"},
     {u"'*'", u"звёздочка"},
     {u"''", u""},
+    {u"...", u"."},
 }};
 
 bool IsDigit(char16_t c)

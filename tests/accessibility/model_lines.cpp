@@ -1,8 +1,10 @@
 // What the window model holds for a screen, for the accessibility tiers to
 // compare with what the bus gives: the texts a rules screen prints, one a
-// line, or each button's description, in the order of the row on screen.
+// line, or what a screen reader is told of it, or each button's
+// description, in the order of the row on screen.
 //
 //   model_lines rules1|rules2
+//   model_lines spoken rules1|rules2
 //   model_lines descriptions game1|rules1|rules2|game2
 
 #include <array>
@@ -11,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/shell/announcements.h"
 #include "app/shell/button_descriptions.h"
 #include "app/shell/routing.h"
 #include "app/shell/screen_shown.h"
@@ -39,6 +42,14 @@ int PrintRules(void (*show)(Game&))
     return 0;
 }
 
+int PrintSpoken(void (*show)(Game&))
+{
+    testing::ScriptedGame f;
+    show(f.game);
+    std::cout << Utf8(Announcement(SpokenScreen{}, SpeakScreen(f.game), Raised::ByOther)) << '\n';
+    return 0;
+}
+
 int PrintDescriptions(const std::string& screen)
 {
     static const std::map<std::string, Screen> screens{
@@ -64,9 +75,13 @@ int main(int argc, char* argv[])
     if (what == "rules2") {
         return PrintRules(OnCommand9MouseDown);
     }
+    if (what == "spoken" && argc > 2) {
+        const std::string_view screen = argv[2];
+        return PrintSpoken(screen == "rules2" ? OnCommand9MouseDown : OnCommand1MouseDown);
+    }
     if (what == "descriptions" && argc > 2) {
         return PrintDescriptions(argv[2]);
     }
-    std::cerr << "usage: model_lines rules1|rules2 | descriptions game1|rules1|rules2|game2\n";
+    std::cerr << "usage: model_lines rules1|rules2 | spoken rules1|rules2 | descriptions game1|rules1|rules2|game2\n";
     return 2;
 }

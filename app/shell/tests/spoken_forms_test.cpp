@@ -2,6 +2,7 @@
 // and printed texts: Russian counts agreeing with their noun, every code
 // digit by digit, and nothing left that a voice reads as something else.
 
+#include <array>
 #include <regex>
 #include <string>
 
@@ -134,6 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SpeakableCase{"a quoted name", u"Игра ''Тарвиклон 1''.", u"Игра Тарвиклон 1."},
                       SpeakableCase{"a word in capitals", u"Комбинация НЕ угадана.", u"Комбинация не угадана."},
                       SpeakableCase{"a capital beginning a word", u"Ёж и Я", u"Ёж и Я"},
+                      SpeakableCase{"an ellipsis", u"Щелкните для продолжения...", u"Щелкните для продолжения."},
                       SpeakableCase{"runs of blanks", u"  версия 1.0.   Приятной  ", u"версия 1.0. Приятной"}),
     [](const auto& c) { return std::regex_replace(c.param.what, std::regex(" "), "_"); });
 
@@ -141,15 +143,18 @@ INSTANTIATE_TEST_SUITE_P(
 // fraction, a raw mark, a quote or a word to spell, and every word kept.
 TEST(SpeakableText, LeavesNothingInTheRulesThatAVoiceMisreads)
 {
-    for (void (*show)(Game&) : {OnCommand1MouseDown, OnCommand9MouseDown}) {
+    using Show = void (*)(Game&);
+    const std::array<Show, 2> rulesScreens{OnCommand1MouseDown, OnCommand9MouseDown};
+    for (const Show show : rulesScreens) {
         testing::ScriptedGame f;
         show(f.game);
         const std::string spoken = Utf8(SpeakScreen(f.game).title);
         EXPECT_FALSE(std::regex_search(spoken, std::regex("[0-9],[0-9]"))) << spoken;
         EXPECT_EQ(spoken.find_first_of("$*'"), std::string::npos) << spoken;
+        EXPECT_EQ(spoken.find(".."), std::string::npos) << spoken;
         EXPECT_FALSE(std::regex_search(spoken, std::regex("(\xD0[\x90-\xAF]){2}"))) << spoken;
         EXPECT_NE(spoken.find("1, 2, 3, 4, 5, 6"), std::string::npos) << spoken;
-        EXPECT_NE(spoken.find("Щелкните для продолжения..."), std::string::npos) << spoken;
+        EXPECT_NE(spoken.find("Щелкните для продолжения. "), std::string::npos) << spoken;
     }
 }
 
