@@ -12,7 +12,8 @@ PACE    waiting: hears every result to its end before the next key; moves
         Orca's "repeat last notification" (Insert+N in the tier's settings)
         cuts the result off and says it again, and the player goes on from
         what it said; at a game's end the last line of Orca's flat review
-        (Insert+KP_Page_Up), the focus having moved, says the end again.
+        (Insert+KP_Page_Up), the focus having moved, says the end again;
+        after the lost game, flat review reads the board's first line.
 GAME    game1-won; game1-lost, a first guess, 49 misses typed as fast as
         keys repeat with the last of them heard, and the 51st guess;
         game2:CODE, CODE on paper, answered honestly.
@@ -21,7 +22,7 @@ Reads the voice's log ($QUORLENDIX_VOICE_LOG) and Orca's debug output
 ($QUORLENDIX_ORCA_LOG), in which the tier's Orca customisations write
 every stop of speech with its cause and every announcement it saved.
 Fails when a result is lost: told and neither heard to its end nor cut
-off by the player's own key.
+off by the player's own key, or not shown on Orca's braille line.
 """
 import os
 import re
@@ -38,6 +39,7 @@ ROW = ["Игра 1", "0", "1", "2", "3", "4", "5", "6", "<", "Игра 2"]  # th
 KEYS = {"<": "less"}
 PATIENCE = 30  # seconds the player waits for what it expects to hear
 COUNTS = {"одна": 1, "две": 2, "три": 3, "четыре": 4}
+BRAILLE = re.compile(r"BRAILLE LINE:  '(.*)'$")
 
 
 class Failed(Exception):
@@ -64,6 +66,7 @@ class Logs:
         self._by_id = {}
         self.saved = []  # (time, announcement) as Orca saved it for its history
         self.stops = []  # (time, cause)
+        self.braille = set()  # every line Orca showed on its braille display
 
     def _lines(self, which):
         with open(self._paths[which], "rb") as f:
@@ -85,6 +88,9 @@ class Logs:
             elif fields[0] in ("end", "cut") and fields[2] in self._by_id:
                 setattr(self._by_id[fields[2]], fields[0], float(fields[1]))
         for line in self._lines("orca"):
+            braille = BRAILLE.search(line)
+            if braille:
+                self.braille.add(braille.group(1))
             at = line.find("TIER\t")
             if at < 0:
                 continue
@@ -106,8 +112,6 @@ class Player:
         self.keys = []  # (time, key)
         self.focus = "Игра 1"
         self.enabled = {"Игра 1", "Игра 2"}
-        self.results = []  # (time of the key, announcement saved, what the player took it for)
-        self.last_press = 0.0  # the latest Space
 
     # ---- the keyboard ----
     def key(self, *xdotool):
@@ -146,7 +150,7 @@ class Player:
     def press(self, caption, listen):
         """Space on a button; the announcement of what it changed, if listened to."""
         self.move_to(caption)
-        at = self.last_press = self.key("key", "space")
+        at = self.key("key", "space")
         if self.pace == "waiting":
             return self.hear_result(at)
         if listen:
@@ -172,7 +176,6 @@ class Player:
             for u in self.logs.since(at):
                 if same(u.text, told):
                     if u.end:
-                        self.results.append((at, told, u.text))
                         return u.text
                     if u.cut:
                         raise Failed(f"'{told}' was cut off while the player waited")
@@ -189,15 +192,12 @@ class Player:
         return self.hear_review(("keydown", "Insert", "key", "KP_Page_Up", "keyup", "Insert"), "Insert+KP_Page_Up")
 
     def hear_review(self, keys, name):
-        result_key = self.last_press
         at = self.key(*keys)
         self.keys[-1] = (at, name)
         deadline = time.time() + PATIENCE
         while time.time() < deadline:
             spoken = [u for u in self.logs.since(at) if u.end]
             if spoken:
-                told = self.announcement_after(result_key)
-                self.results.append((result_key, told, spoken[0].text))
                 return spoken[0].text
             time.sleep(0.02)
         raise Failed(f"{name} said nothing")
@@ -214,7 +214,6 @@ class Player:
         saved = [t for w, t in self.logs.saved if w >= at][-1]
         if not same(last.text, saved):
             raise Failed(f"after the burst the voice ended with '{last.text}', not its last result '{saved}'")
-        self.results.append((at, saved, last.text))
         return last.text
 
     def wait_quiet(self, seconds=1.0):
@@ -241,7 +240,7 @@ class Player:
             self.hear_result(at)
         else:
             time.sleep(KEY_GAP)
-        at = self.last_press = self.key("key", "space")
+        at = self.key("key", "space")
         return self.hear_result(at) if self.pace == "waiting" else self.review()
 
     def type_guess(self, guess, listen=True):
@@ -296,7 +295,20 @@ class Player:
         if (number, digits, message) != (51, wrong * 4, "Комбинация не угадана."):
             raise Failed(f"the 51st guess was told as '{said}'")
         self.game_over("Игра 1", said)
+        if self.pace == "fluent":
+            self.review_board()
         return said
+
+    def review_board(self):
+        """Flat review from the top: the buttons' line, then the board's
+        first line, where the three columns of a full board stand side by
+        side, each guess with its number, once; the next item, the second
+        column's guess."""
+        self.hear_review(("keydown", "Insert", "key", "KP_Home", "keyup", "Insert"), "Insert+KP_Home")
+        line = self.hear_review(("key", "KP_Page_Up"), "KP_Page_Up")
+        expect(line, r"Попытка 1: [1-6 ]+, [^П]+ Попытка 18: [1-6 ]+, [^П]+ Попытка 35: [1-6 ]+, [^П]+")
+        item = self.hear_review(("key", "KP_Right"), "KP_Right")
+        expect(item, r"Попытка 18: [1-6 ]+, [^П]+")
 
     def game2(self, code, listen_to_rules=True):
         said = self.open_game("Игра 2", listen_to_rules)
@@ -403,8 +415,13 @@ def report(logs, p, name, since):
         if fate != "heard" and cause != "own key":
             lost += 1
             print(f"  LOST: '{told}' {fate} by {cause}")
+    unbrailled = [told for when, told in logs.saved if since <= when <= until and told not in logs.braille]
+    for told in unbrailled:
+        print(f"  NOT ON THE BRAILLE LINE: '{told}'")
+    lost += len(unbrailled)
     languages = sorted({u.language for u in logs.utterances if u.start >= since})
-    print(f"  results: {counts}; cut off by anything but the player's own key: {lost}; voices: {languages}")
+    print(f"  results: {counts}; cut off by anything but the player's own key, or not on the braille line: {lost}; "
+          f"voices: {languages}")
     return lost
 
 
@@ -432,7 +449,7 @@ def main(pace, *games):
         lost += report(logs, p, game, since)
         print(f"ok: {game} at a {pace} pace: {outcome}")
     if lost:
-        print(f"FAIL: {lost} results cut off by something other than the player's own key")
+        print(f"FAIL: {lost} results cut off by something other than the player's own key, or not on the braille line")
         return 1
     return 0
 
