@@ -37,10 +37,10 @@ void AccessibilityUpdates::tellChanges(AccessibleWindow& accessible, Raised rais
         accessible.statusLine().announce(QString::fromStdU16String(announcement));
     }
     const QString page = accessible.page().pageText();
-    tellPageChange(accessible.page(), QString::fromStdU16String(toldPage_), page);
+    tellPageChange(accessible.page(), toldPage_, page);
     tellBoardChange(accessible.board(), told_, now);
     told_ = std::move(now);
-    toldPage_ = page.toStdU16String();
+    toldPage_ = page;
 }
 
 // The part between what both texts begin and end with, removed and

@@ -6,7 +6,8 @@
 // of what it does on the screen now.
 
 #include <array>
-#include <string>
+
+#include <QString>
 
 #include "app/core/buttons.h"
 #include "app/core/game.h"
@@ -14,7 +15,6 @@
 #include "app/shell/spoken_screen.h"
 
 class QPushButton;
-class QString;
 class QWidget;
 
 namespace quorlendix {
@@ -37,7 +37,7 @@ private:
 
     const Game& game_;
     SpokenScreen told_;  // the screen as last told to the accessibility bus
-    std::u16string toldPage_;
+    QString toldPage_;
 };
 
 }  // namespace quorlendix

@@ -203,27 +203,32 @@ class Player:
         raise Failed(f"{name} said nothing")
 
     def burst(self, spaces):
-        """Space on the focused button as fast as keys repeat, then the
-        last result of the burst heard to its end: nothing queued before
-        it stands in its way for long."""
+        """Space on the focused button as fast as keys repeat, then the last
+        result of the burst: heard to its end, or, when the burst's own keys
+        cut it off as Orca comes to them late, said again by Insert+N."""
         at = time.time()
         subprocess.run(["xdotool", "key", "--delay", "20"] + ["space"] * spaces, check=True)
         self.keys.append((at, f"{spaces} × space, 20 ms apart"))
-        self.wait_quiet()
-        last = [u for u in self.logs.since(at) if u.end][-1]
-        saved = [t for w, t in self.logs.saved if w >= at][-1]
-        if not same(last.text, saved):
-            raise Failed(f"after the burst the voice ended with '{last.text}', not its last result '{saved}'")
-        return last.text
+        self.wait_quiet(after=time.time(), seconds=3.0)
+        final = [t for w, t in self.logs.saved if w >= at][-1]
+        heard = [u for u in self.logs.since(at) if u.end]
+        if heard and same(heard[-1].text, final):
+            return heard[-1].text
+        said = self.review()
+        if not same(said, final):
+            raise Failed(f"after the burst Insert+N said '{said}', not its last result '{final}'")
+        return said
 
-    def wait_quiet(self, seconds=1.0):
-        """Until nothing has been spoken for a while: the focus a game's end moved is heard."""
+    def wait_quiet(self, after=0.0, seconds=1.0):
+        """Until something spoken after a time has been heard to its end and
+        nothing more for a while: what a game's end or a burst left to say."""
         deadline = time.time() + PATIENCE
         while time.time() < deadline:
             spoken = self.logs.since(0)
+            heard = [u.end for u in spoken if u.start >= after and u.end]
             busy = spoken and spoken[-1].state() == "speaking"
             last = max([u.end or u.cut or u.start for u in spoken] or [0])
-            if not busy and time.time() - last > seconds:
+            if heard and not busy and time.time() - last > seconds:
                 return
             time.sleep(0.05)
         raise Failed("the voice never fell silent")
@@ -256,7 +261,7 @@ class Player:
         self.focus = button
         if self.pace == "waiting":
             self.hear_button(button, self.keys[-1][0])
-            self.wait_quiet()
+            self.wait_quiet(after=self.keys[-1][0])
         elif not same(self.review_last_line(), told):
             raise Failed(f"flat review's last line is not the end of the game, '{told}'")
 

@@ -194,6 +194,30 @@ private slots:
         QCOMPARE(announcement(), announced);
     }
 
+    // A rules screen is printed line after line: what the page reads is
+    // every text printed, in the order printed, without its blanks at the
+    // end and without the blank lines.
+    void theRulesReadAsTheyArePrinted_data()
+    {
+        QTest::addColumn<Presses>("presses");
+        QTest::newRow("rules 1") << kToRules1;
+        QTest::newRow("rules 2") << kToRules2;
+    }
+    void theRulesReadAsTheyArePrinted()
+    {
+        QFETCH(Presses, presses);
+        fixture_.deliver(presses);
+        QStringList printed;
+        for (const DrawnItem& item : TextsOn(fixture_.window().game().window)) {
+            const QString line = QString::fromStdU16String(item.text).remove(QRegularExpression(u" +$"_qs));
+            if (!line.isEmpty()) {
+                printed << line;
+            }
+        }
+        QVERIFY(printed.size() > 10);
+        QCOMPARE(page()->textInterface()->text(0, -1), printed.join(u'\n'));
+    }
+
     void aRulesScreenIsAnnouncedWholeInWords()
     {
         fixture_.deliver(kToRules1);

@@ -2,12 +2,13 @@
 // and printed texts: Russian counts agreeing with their noun, every code
 // digit by digit, and nothing left that a voice reads as something else.
 
+#include <algorithm>
 #include <array>
-#include <regex>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "app/shell/cyrillic_case.h"
 #include "app/shell/routing.h"
 #include "app/shell/rules_screens.h"
 #include "app/shell/speakable_text.h"
@@ -21,6 +22,32 @@ namespace quorlendix {
 namespace {
 
 using testing::Utf8;
+
+// A case's words as the name of a test.
+std::string NameOf(const char* what)
+{
+    std::string name = what;
+    std::replace(name.begin(), name.end(), ' ', '_');
+    return name;
+}
+
+// Two capitals one after the other: a word a voice spells.
+bool HasTwoCapitals(const Text& text)
+{
+    return std::adjacent_find(text.begin(), text.end(), [](char16_t a, char16_t b) {
+               return IsCapitalLetter(a) && IsCapitalLetter(b);
+           }) != text.end();
+}
+
+bool IsDigit(char16_t c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+bool IsComma(char16_t c)
+{
+    return c == u',';
+}
 
 struct CountCase {
     int n;
@@ -111,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"move", SpokenMove(2, u"2222"), u"Ход 2, догадка 2 2 2 2"},
         RowCase{"move without a guess", SpokenMove(7, u"7777"), u"Ход 7, догадки нет"},
         RowCase{"answer", SpokenAnswer(u"0"), u"ответ 0"}),
-    [](const auto& c) { return std::regex_replace(c.param.what, std::regex(" "), "_"); });
+    [](const auto& c) { return NameOf(c.param.what); });
 
 struct SpeakableCase {
     const char* what;
@@ -137,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SpeakableCase{"a capital beginning a word", u"Ёж и Я", u"Ёж и Я"},
                       SpeakableCase{"an ellipsis", u"Щелкните для продолжения...", u"Щелкните для продолжения."},
                       SpeakableCase{"runs of blanks", u"  версия 1.0.   Приятной  ", u"версия 1.0. Приятной"}),
-    [](const auto& c) { return std::regex_replace(c.param.what, std::regex(" "), "_"); });
+    [](const auto& c) { return NameOf(c.param.what); });
 
 // Both rules screens in words: nothing a voice would read as a decimal
 // fraction, a raw mark, a quote or a word to spell, and every word kept.
@@ -148,11 +175,14 @@ TEST(SpeakableText, LeavesNothingInTheRulesThatAVoiceMisreads)
     for (const Show show : rulesScreens) {
         testing::ScriptedGame f;
         show(f.game);
-        const std::string spoken = Utf8(SpeakScreen(f.game).title);
-        EXPECT_FALSE(std::regex_search(spoken, std::regex("[0-9],[0-9]"))) << spoken;
+        const Text words = SpeakScreen(f.game).title;
+        const std::string spoken = Utf8(words);
+        for (std::size_t i = 0; i + 2 < words.size(); ++i) {
+            EXPECT_FALSE(IsDigit(words[i]) && IsComma(words[i + 1]) && IsDigit(words[i + 2])) << spoken;
+        }
         EXPECT_EQ(spoken.find_first_of("$*'"), std::string::npos) << spoken;
         EXPECT_EQ(spoken.find(".."), std::string::npos) << spoken;
-        EXPECT_FALSE(std::regex_search(spoken, std::regex("(\xD0[\x90-\xAF]){2}"))) << spoken;
+        EXPECT_FALSE(HasTwoCapitals(words)) << spoken;
         EXPECT_NE(spoken.find("1, 2, 3, 4, 5, 6"), std::string::npos) << spoken;
         EXPECT_NE(spoken.find("Щелкните для продолжения. "), std::string::npos) << spoken;
     }
