@@ -42,10 +42,11 @@ def write(log, *fields):
         f.write(line)
 
 
-def watch(log, ident, done):
+def watch(log, ident, done, ready):
     """In a session of its own, which the server's kill does not reach: a
     cut when the voice ends without saying it finished."""
     os.setsid()
+    os.write(ready, b"1")
     finished = os.read(done, 1)
     if not finished:
         write(log, "cut", f"{time.time():.3f}", ident)
@@ -58,10 +59,14 @@ def main(language, rate):
     ident = f"{os.getpid()}-{time.time():.6f}"
     seconds = seconds_of(text, language, float(rate))
     read_end, write_end = os.pipe()
+    ready_read, ready_write = os.pipe()
     if os.fork() == 0:
         os.close(write_end)
-        watch(log, ident, read_end)
+        watch(log, ident, read_end, ready_write)
     os.close(read_end)
+    # Only once the watcher is out of reach of the kill does the utterance
+    # begin: a kill before then stops an utterance never begun.
+    os.read(ready_read, 1)
     write(log, "start", f"{time.time():.3f}", ident, language, f"{seconds:.2f}", text)
     time.sleep(seconds)
     write(log, "end", f"{time.time():.3f}", ident)
