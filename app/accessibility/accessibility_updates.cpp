@@ -1,11 +1,12 @@
 #include "app/accessibility/accessibility_updates.h"
 
+#include <algorithm>
+
 #include <QAccessible>
 #include <QPushButton>
 
 #include "app/accessibility/accessible_window.h"
 #include "app/shell/button_descriptions.h"
-#include "app/shell/screen_reading.h"
 #include "app/shell/screen_shown.h"
 
 namespace quorlendix {
@@ -15,27 +16,89 @@ AccessibilityUpdates::AccessibilityUpdates(const Game& game) : game_(game)
     InstallAccessibleWindows();
 }
 
-void AccessibilityUpdates::afterEvent(QWidget& window, const std::array<QPushButton*, kButtonCount>& buttons)
+void AccessibilityUpdates::afterEvent(QWidget& window, const std::array<QPushButton*, kButtonCount>& buttons,
+                                      Raised raised)
 {
-    describe(buttons);
     // Read on every event, listened to or not: the last announcement stays
     // for a client that comes later, and the toolkit sends no event while
     // nobody listens.
     auto* accessible = dynamic_cast<AccessibleWindow*>(QAccessible::queryAccessibleInterface(&window));
-    if (accessible == nullptr) {
+    if (accessible != nullptr) {
+        tellChanges(*accessible, raised);
+    }
+    describe(buttons);
+}
+
+void AccessibilityUpdates::tellChanges(AccessibleWindow& accessible, Raised raised)
+{
+    SpokenScreen now = SpeakScreen(game_);
+    const Text announcement = Announcement(told_, now, raised);
+    if (!announcement.empty()) {
+        accessible.statusLine().announce(QString::fromStdU16String(announcement));
+    }
+    const QString page = accessible.page().pageText();
+    tellPageChange(accessible.page(), toldPage_, page);
+    tellBoardChange(accessible.board(), told_, now);
+    told_ = std::move(now);
+    toldPage_ = page;
+}
+
+// The part between what both texts begin and end with, removed and
+// inserted: one event for a row typed on or taken back, two where a text
+// gave way to another.
+void AccessibilityUpdates::tellPageChange(AccessiblePage& page, const QString& before, const QString& after)
+{
+    const auto shorter = std::min(before.size(), after.size());
+    qsizetype head = 0;
+    while (head < shorter && before[head] == after[head]) {
+        ++head;
+    }
+    qsizetype tail = 0;
+    while (tail < shorter - head && before[before.size() - 1 - tail] == after[after.size() - 1 - tail]) {
+        ++tail;
+    }
+    const QString removed = before.mid(head, before.size() - head - tail);
+    const QString inserted = after.mid(head, after.size() - head - tail);
+    const auto at = static_cast<int>(head);
+    if (removed.isEmpty() && inserted.isEmpty()) {
         return;
     }
-    PageReading now = ReadScreen(game_);
-    const Text change = ChangeOf(told_, now);
-    const QString before = QString::fromStdU16String(PageTextOf(told_));
-    const QString after = QString::fromStdU16String(PageTextOf(now));
-    told_ = std::move(now);
-    if (before != after) {
-        QAccessibleTextUpdateEvent updated(&accessible->page(), 0, before, after);
-        QAccessible::updateAccessibility(&updated);
+    if (removed.isEmpty()) {
+        QAccessibleTextInsertEvent event(&page, at, inserted);
+        QAccessible::updateAccessibility(&event);
+    } else if (inserted.isEmpty()) {
+        QAccessibleTextRemoveEvent event(&page, at, removed);
+        QAccessible::updateAccessibility(&event);
+    } else {
+        QAccessibleTextUpdateEvent event(&page, at, removed, inserted);
+        QAccessible::updateAccessibility(&event);
     }
-    if (!change.empty()) {
-        accessible->announcement().announce(QString::fromStdU16String(change));
+}
+
+// A row added, taken away or changed is told by itself. A new screen's rows
+// are not: its announcement tells them, the toolkit's bridge has no event
+// that tells all the children of an object changed, and one event a row
+// after a long game would flood a screen reader; a client reads them anew.
+void AccessibilityUpdates::tellBoardChange(AccessibleBoard& board, const SpokenScreen& before,
+                                           const SpokenScreen& after)
+{
+    if (before.screen != after.screen) {
+        return;
+    }
+    const std::size_t kept = std::min(before.rows.size(), after.rows.size());
+    for (std::size_t i = 0; i < kept; ++i) {
+        if (before.rows[i].whole != after.rows[i].whole) {
+            QAccessibleEvent renamed(&board.row(i), QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&renamed);
+        }
+    }
+    for (std::size_t i = kept; i < after.rows.size(); ++i) {
+        QAccessibleEvent added(&board.row(i), QAccessible::ObjectCreated);
+        QAccessible::updateAccessibility(&added);
+    }
+    for (std::size_t i = kept; i < before.rows.size(); ++i) {
+        QAccessibleEvent removed(&board.row(i), QAccessible::ObjectDestroyed);
+        QAccessible::updateAccessibility(&removed);
     }
 }
 

@@ -4,12 +4,11 @@
 #include <utility>
 #include <vector>
 
-#include <QFontMetricsF>
 #include <QTextBoundaryFinder>
 
 #include "app/core/colours.h"
 #include "app/painting/model_painter.h"
-#include "app/painting/twips.h"
+#include "app/shell/spoken_screen.h"
 
 namespace quorlendix {
 
@@ -95,10 +94,53 @@ QString ToQString(const Text& text)
     return QString::fromStdU16String(text);
 }
 
+// A stretch of the page's text that is one text as painted, or the blank
+// between two texts of a line, or a line break: every character of the page
+// is in exactly one.
+struct Run {
+    int start = 0;
+    int end = 0;                        // not included
+    const VisibleText* text = nullptr;  // none for a blank or a line break
+    std::size_t line = 0;
+
+    [[nodiscard]] bool holds(int offset) const { return offset >= start && offset < end; }
+};
+
+std::vector<Run> RunsOf(const PageReading& reading)
+{
+    std::vector<Run> runs;
+    int at = 0;
+    auto add = [&runs, &at](int length, const VisibleText* text, std::size_t line) {
+        runs.push_back({at, at + length, text, line});
+        at += length;
+    };
+    for (std::size_t l = 0; l < reading.size(); ++l) {
+        if (l > 0) {
+            add(1, nullptr, l - 1);
+        }
+        for (std::size_t i = 0; i < reading[l].texts.size(); ++i) {
+            if (i > 0) {
+                add(1, nullptr, l);
+            }
+            add(static_cast<int>(reading[l].texts[i].text.size()), &reading[l].texts[i], l);
+        }
+    }
+    return runs;
+}
+
+const Run* RunAt(const std::vector<Run>& runs, int offset)
+{
+    const auto run = std::find_if(runs.begin(), runs.end(), [offset](const Run& r) { return r.holds(offset); });
+    return run == runs.end() ? nullptr : &*run;
+}
+
+// The language of every text of the game, as the bus names it.
+constexpr auto kRussian = "language:ru;";
+
 }  // namespace
 
-AccessiblePage::AccessiblePage(QWidget& window, const Game& game, const WindowFonts& fonts)
-    : AccessiblePart(window), game_(game), fonts_(fonts)
+AccessiblePage::AccessiblePage(QWidget& window, const Game& game, const PageGeometry& geometry)
+    : AccessiblePart(window), game_(game), geometry_(geometry)
 {
 }
 
@@ -107,13 +149,9 @@ QString AccessiblePage::pageText() const
     return isValid() ? ToQString(PageTextOf(ReadScreen(game_))) : QString();
 }
 
-// The whole client area: the games print from its top-left corner.
 QRect AccessiblePage::rect() const
 {
-    if (!isValid()) {
-        return {};
-    }
-    return {gameWindow()->mapToGlobal(QPoint(0, 0)), gameWindow()->size()};
+    return isValid() ? geometry_.page() : QRect();
 }
 
 QAccessible::State AccessiblePage::state() const
@@ -177,40 +215,21 @@ int AccessiblePage::characterCount() const
     return static_cast<int>(pageText().size());
 }
 
-AccessiblePage::Place AccessiblePage::placeOf(const PageReading& reading, int offset) const
-{
-    int lineStart = 0;
-    for (const PageLine& line : reading) {
-        const int length = static_cast<int>(line.text().size());
-        if (offset < lineStart + length) {
-            for (std::size_t i = line.texts.size(); i-- > 0;) {
-                const int start = lineStart + static_cast<int>(line.offsetOf(i));
-                if (offset >= start) {
-                    return {&line.texts[i], start};
-                }
-            }
-        }
-        lineStart += length + 1;  // and its line break
-    }
-    return {};
-}
-
 // Where the glyph of a character stands on the screen; the blank between two
-// texts of a line and the line breaks have none.
+// texts of a line and the line breaks have none, and a board's rows stand
+// as the board's list gives them.
 QRect AccessiblePage::rectOf(const PageReading& reading, int offset) const
 {
-    const Place place = placeOf(reading, offset);
-    const int inText = offset - place.start;
-    if (place.text == nullptr || inText >= static_cast<int>(place.text->text.size())) {
+    const std::vector<Run> runs = RunsOf(reading);
+    const Run* run = RunAt(runs, offset);
+    if (run == nullptr || run->text == nullptr) {
         return {};
     }
-    const SizedFont& font = fonts_.atSize(place.text->fontSize);
-    const QFontMetricsF metrics(font.font);
-    const QString text = ToQString(place.text->text);
-    const qreal left = TwipsToNearestPixel(place.text->x) + metrics.horizontalAdvance(text.left(inText));
-    const QRectF cell(left, TwipsToNearestPixel(place.text->y), metrics.horizontalAdvance(text.mid(inText, 1)),
-                      font.lineHeight);
-    return cell.toAlignedRect().translated(gameWindow()->mapToGlobal(QPoint(0, 0)));
+    const std::vector<SpokenRow> rows = SpeakScreen(game_).rows;
+    if (std::any_of(rows.begin(), rows.end(), [run](const SpokenRow& row) { return row.line == run->line; })) {
+        return {};
+    }
+    return geometry_.character(*run->text, offset - run->start);
 }
 
 QRect AccessiblePage::characterRect(int offset) const
@@ -235,9 +254,12 @@ int AccessiblePage::offsetAtPoint(const QPoint& point) const
 
 void AccessiblePage::scrollToSubstring(int /*startIndex*/, int /*endIndex*/) {}
 
-// The colour of the text at offset, as the window paints it, over the
-// whole of that text; written as the toolkit's bridge to the bus reads it
-// and hands it on as the bus's "fg-color".
+// The stretch of one colour, or of the blank between two texts, that holds
+// offset: its language and, for a text, its colour as the window paints
+// it, written as the toolkit's bridge to the bus reads them and hands them
+// on ("color" becomes the bus's "fg-color"). Every offset of the text is in
+// one stretch, so that a client that walks from stretch to stretch comes
+// to the end.
 QString AccessiblePage::attributes(int offset, int* startOffset, int* endOffset) const
 {
     *startOffset = *endOffset = offset;
@@ -245,14 +267,19 @@ QString AccessiblePage::attributes(int offset, int* startOffset, int* endOffset)
         return {};
     }
     const PageReading reading = ReadScreen(game_);
-    const Place place = placeOf(reading, offset);
-    if (place.text == nullptr) {
+    const std::vector<Run> runs = RunsOf(reading);
+    const Run* run = RunAt(runs, offset);
+    if (run == nullptr) {
         return {};
     }
-    *startOffset = place.start;
-    *endOffset = place.start + static_cast<int>(place.text->text.size());
-    const QColor colour = ColourOnPalette(place.text->colour, gameWindow()->palette());
-    return QStringLiteral("color:rgb(%1,%2,%3);").arg(colour.red()).arg(colour.green()).arg(colour.blue());
+    *startOffset = run->start;
+    *endOffset = run->end;
+    QString attributes = QString::fromLatin1(kRussian);
+    if (run->text != nullptr) {
+        const QColor colour = ColourOnPalette(run->text->colour, gameWindow()->palette());
+        attributes += QStringLiteral("color:rgb(%1,%2,%3);").arg(colour.red()).arg(colour.green()).arg(colour.blue());
+    }
+    return attributes;
 }
 
 }  // namespace quorlendix

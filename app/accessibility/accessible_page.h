@@ -1,19 +1,22 @@
 #pragma once
 // The page below the buttons as accessible text: what shows on it now, read
 // from the window model line after line, for screen readers and every other
-// client of the platform's accessibility bus to read at will.
+// client of the platform's accessibility bus to read at will. Its texts are
+// in Russian whatever the player's language, and say so. Each character
+// stands where it is painted, but those of a board's rows: a row stands as
+// the board's list gives it, in words, so that a reviewer going by places
+// on the screen meets each row once.
 
 #include "app/accessibility/accessible_part.h"
+#include "app/accessibility/page_geometry.h"
 #include "app/core/game.h"
-#include "app/painting/window_fonts.h"
 #include "app/shell/screen_reading.h"
 
 namespace quorlendix {
 
 class AccessiblePage final : public AccessiblePart, public QAccessibleTextInterface {
 public:
-    // fonts are those the page is painted in.
-    AccessiblePage(QWidget& window, const Game& game, const WindowFonts& fonts);
+    AccessiblePage(QWidget& window, const Game& game, const PageGeometry& geometry);
 
     // The page's text as ReadScreen gives it, lines ended by line breaks.
     [[nodiscard]] QString pageText() const;
@@ -49,17 +52,10 @@ public:
     [[nodiscard]] QString attributes(int offset, int* startOffset, int* endOffset) const override;
 
 private:
-    // The text of the page at offset: its line, the text within the line, and
-    // where that text begins in the page's text.
-    struct Place {
-        const VisibleText* text = nullptr;
-        int start = 0;
-    };
-    [[nodiscard]] Place placeOf(const PageReading& reading, int offset) const;
     [[nodiscard]] QRect rectOf(const PageReading& reading, int offset) const;
 
     const Game& game_;
-    const WindowFonts& fonts_;  // for where each character stands
+    const PageGeometry& geometry_;
     int caret_ = 0;
 };
 

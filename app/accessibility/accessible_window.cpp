@@ -1,5 +1,9 @@
 #include "app/accessibility/accessible_window.h"
 
+#include <algorithm>
+
+#include <QLocale>
+
 #include "app/accessibility/readable_window.h"
 
 namespace quorlendix {
@@ -17,9 +21,12 @@ QAccessibleInterface* AccessibleWindowFor(const QString& /*className*/, QObject*
 
 AccessibleWindow::AccessibleWindow(QWidget& window, const ReadableWindow& readable)
     : QAccessibleWidget(&window, QAccessible::Window),
-      page_(new AccessiblePage(window, readable.game(), readable.fonts())),
-      statusLine_(new AccessibleStatusLine(window)),
+      geometry_(window, readable.fonts()),
+      page_(new AccessiblePage(window, readable.game(), geometry_)),
+      board_(new AccessibleBoard(window, readable.game(), geometry_)),
+      statusLine_(new AccessibleStatusLine(window, geometry_)),
       pageId_(QAccessible::registerAccessibleInterface(page_)),
+      boardId_(QAccessible::registerAccessibleInterface(board_)),
       statusLineId_(QAccessible::registerAccessibleInterface(statusLine_))
 {
 }
@@ -27,41 +34,39 @@ AccessibleWindow::AccessibleWindow(QWidget& window, const ReadableWindow& readab
 AccessibleWindow::~AccessibleWindow()
 {
     QAccessible::deleteAccessibleInterface(statusLineId_);
+    QAccessible::deleteAccessibleInterface(boardId_);
     QAccessible::deleteAccessibleInterface(pageId_);
 }
 
 int AccessibleWindow::childCount() const
 {
-    return QAccessibleWidget::childCount() + 2;
+    return QAccessibleWidget::childCount() + static_cast<int>(parts().size());
 }
 
 QAccessibleInterface* AccessibleWindow::child(int index) const
 {
     const int buttons = QAccessibleWidget::childCount();
-    if (index == buttons) {
-        return page_;
-    }
-    if (index == buttons + 1) {
-        return statusLine_;
+    if (index >= buttons && index < childCount()) {
+        return parts()[static_cast<std::size_t>(index - buttons)];
     }
     return QAccessibleWidget::child(index);
 }
 
 int AccessibleWindow::indexOfChild(const QAccessibleInterface* child) const
 {
-    const int buttons = QAccessibleWidget::childCount();
-    if (child == page_) {
-        return buttons;
-    }
-    if (child == statusLine_) {
-        return buttons + 1;
+    const auto all = parts();
+    const auto* part = std::find(all.begin(), all.end(), child);
+    if (part != all.end()) {
+        return QAccessibleWidget::childCount() + static_cast<int>(part - all.begin());
     }
     return QAccessibleWidget::indexOfChild(child);
 }
 
+// The bus's Application.GetLocale reads the toolkit's default locale.
 void InstallAccessibleWindows()
 {
     static const bool installed = [] {
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
         QAccessible::installFactory(AccessibleWindowFor);
         return true;
     }();

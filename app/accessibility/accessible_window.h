@@ -1,11 +1,15 @@
 #pragma once
 // The window as the accessibility bus sees it: its ten buttons, then the
-// page as text, then the status line that tells what changed on the page.
+// page as text, the board's rows as a list, and the status line that tells
+// what changed. The toolkit tells the bus that the game's texts are
+// Russian, whatever the player's language.
 
 #include <QAccessibleWidget>
 
-#include "app/accessibility/accessible_announcement.h"
+#include "app/accessibility/accessible_board.h"
 #include "app/accessibility/accessible_page.h"
+#include "app/accessibility/accessible_status_line.h"
+#include "app/accessibility/page_geometry.h"
 
 namespace quorlendix {
 
@@ -19,17 +23,24 @@ public:
     AccessibleWindow& operator=(const AccessibleWindow&) = delete;
 
     [[nodiscard]] AccessiblePage& page() const { return *page_; }
-    [[nodiscard]] AccessibleAnnouncement& announcement() const { return statusLine_->announcement(); }
+    [[nodiscard]] AccessibleBoard& board() const { return *board_; }
+    [[nodiscard]] AccessibleStatusLine& statusLine() const { return *statusLine_; }
 
     [[nodiscard]] int childCount() const override;
     [[nodiscard]] QAccessibleInterface* child(int index) const override;
     [[nodiscard]] int indexOfChild(const QAccessibleInterface* child) const override;
 
 private:
+    // The parts after the buttons, in their order.
+    [[nodiscard]] std::array<QAccessibleInterface*, 3> parts() const { return {page_, board_, statusLine_}; }
+
+    PageGeometry geometry_;
     // Registered with the toolkit's cache of interfaces, which owns them.
     AccessiblePage* page_;
+    AccessibleBoard* board_;
     AccessibleStatusLine* statusLine_;
     QAccessible::Id pageId_;
+    QAccessible::Id boardId_;
     QAccessible::Id statusLineId_;
 };
 

@@ -112,16 +112,4 @@ Text PageTextOf(const PageReading& reading)
     return text;
 }
 
-Text ChangeOf(const PageReading& before, const PageReading& after)
-{
-    if (after.empty()) {
-        return before.empty() ? Text() : Text(kEmptyPage);
-    }
-    std::size_t first = 0;
-    while (first < before.size() && first < after.size() && before[first].text() == after[first].text()) {
-        ++first;
-    }
-    return PageTextOf(PageReading(after.begin() + static_cast<std::ptrdiff_t>(first), after.end()));
-}
-
 }  // namespace quorlendix

@@ -1,7 +1,7 @@
 #pragma once
 // The page as a player reads it: the texts that show on it now, in reading
-// order, line after line, and what changed between two readings. Screen
-// readers get the page from here; it reads nothing but the window model.
+// order, line after line. Screen readers get the page from here; it reads
+// nothing but the window model.
 
 #include <span>
 #include <vector>
@@ -55,15 +55,5 @@ using PageReading = std::vector<PageLine>;
 // Every line's text, one line after the other, each ended by a line break
 // but the last.
 [[nodiscard]] Text PageTextOf(const PageReading& reading);
-
-// What a player must hear after the page went from before to after: every
-// line of after from the first one that differs, so that a new row, a new
-// score, a message and a whole new screen are told, and a repaint that
-// changed nothing tells nothing. A page that went empty says so, as the
-// start of a Game 1 and a first row erased to nothing leave it; nothing is
-// told when after only lost lines below others.
-[[nodiscard]] Text ChangeOf(const PageReading& before, const PageReading& after);
-
-inline constexpr TextView kEmptyPage = u"Страница пуста.";
 
 }  // namespace quorlendix

@@ -32,12 +32,13 @@ bool GameButtonFilter::eventFilter(QObject* watched, QEvent* event)
 }
 
 // Tells whether the key is the game's: Tab and Shift+Tab go on to the
-// toolkit so that the focus moves as usual; a release is swallowed so that
-// Space cannot click the button.
+// toolkit so that the focus moves as usual, and so do Shift and the other
+// modifiers pressed before a key, or Shift+Tab would first bring up the
+// rules; a release is swallowed so that Space cannot click the button.
 bool GameButtonFilter::takeKey(QEvent* event)
 {
     const auto& key = *static_cast<QKeyEvent*>(event);
-    if (MovesFocus(key)) {
+    if (MovesFocus(key) || OnlyModifies(key)) {
         return false;
     }
     if (key.type() == QEvent::KeyPress) {

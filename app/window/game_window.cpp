@@ -9,6 +9,7 @@
 #include <QWindow>
 
 #include "app/painting/twips.h"
+#include "app/shell/focus_handover.h"
 #include "app/shell/routing.h"
 #include "app/window/game_button_filter.h"
 #include "app/window/input_events.h"
@@ -74,14 +75,15 @@ QRect PixelRect(int left, int top, int width, int height)
 
 }  // namespace
 
-// Every event ends the same way: the buttons show the states the game set,
-// a screen reader hears what changed, and the page is painted again.
+// Every event ends the same way: a screen reader hears what changed, before
+// any move of the focus that the new button states bring, the buttons show
+// the states the game set, and the page is painted again.
 template <typename Handler>
-void GameWindow::forward(Handler handler)
+void GameWindow::forward(Handler handler, Raised raised)
 {
     handler(game_);
+    accessibility_.afterEvent(*this, buttons_, raised);
     showButtonStates();
-    accessibility_.afterEvent(*this, buttons_);
     update();
 }
 
@@ -167,8 +169,9 @@ void GameWindow::createButtons()
         // on it must still not count as a click on the page.
         button->setAttribute(Qt::WA_NoMousePropagation);
         if (!IsGameButton(design.button)) {
-            connect(button, &QPushButton::clicked, this,
-                    [this, b = design.button] { forward([b](Game& game) { OnClick(game, b); }); });
+            connect(button, &QPushButton::clicked, this, [this, b = design.button] {
+                forward([b](Game& game) { OnClick(game, b); }, Raised::ByDigitOrBack);
+            });
         }
         buttons_[IndexOf(design.button)] = button;
     }
@@ -240,10 +243,36 @@ void GameWindow::screenChanged()
     }
 }
 
+// The buttons that come on first, then the focus handed on from a button
+// about to go off, then the buttons that go off: the toolkit would move the
+// focus itself, to the next button in the row, when the one that has it
+// goes off. The focus moves as the toolkit would move it, as from the
+// keyboard, so that its frame shows.
 void GameWindow::showButtonStates()
 {
+    switchButtons(true);
+    handOverFocus();
+    switchButtons(false);
+}
+
+void GameWindow::switchButtons(bool on)
+{
     for (std::size_t i = 0; i < kButtonCount; ++i) {
-        buttons_[i]->setEnabled(game_.window.isEnabled(static_cast<Button>(i)));
+        if (game_.window.isEnabled(static_cast<Button>(i)) == on) {
+            buttons_[i]->setEnabled(on);
+        }
+    }
+}
+
+void GameWindow::handOverFocus()
+{
+    const auto focused = std::find(buttons_.begin(), buttons_.end(), focusWidget());
+    if (focused == buttons_.end()) {
+        return;
+    }
+    const auto button = static_cast<Button>(focused - buttons_.begin());
+    if (const auto target = FocusHandedTo(game_, button)) {
+        buttons_[IndexOf(*target)]->setFocus(Qt::TabFocusReason);
     }
 }
 

@@ -54,8 +54,10 @@ private:
     void pressOnPage(const QMouseEvent& event);
 
     template <typename Handler>
-    void forward(Handler handler);
+    void forward(Handler handler, Raised raised = Raised::ByOther);
     void showButtonStates();
+    void switchButtons(bool on);
+    void handOverFocus();
 
     WindowFonts fonts_;
     QtTextMetrics metrics_{fonts_};  // before the game, which measures its prints with it

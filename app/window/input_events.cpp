@@ -74,6 +74,13 @@ bool MovesFocus(const QKeyEvent& event)
     return event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab;
 }
 
+bool OnlyModifies(const QKeyEvent& event)
+{
+    constexpr std::array kModifiers{Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt,    Qt::Key_AltGr,
+                                    Qt::Key_Meta,  Qt::Key_Super_L, Qt::Key_Super_R};
+    return std::find(kModifiers.begin(), kModifiers.end(), event.key()) != kModifiers.end();
+}
+
 bool IsOwnPress(const QMouseEvent& event)
 {
     return event.type() == QEvent::MouseButtonDblClick || !event.flags().testFlag(Qt::MouseEventCreatedDoubleClick);

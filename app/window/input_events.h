@@ -16,6 +16,10 @@ namespace quorlendix {
 // them.
 [[nodiscard]] bool MovesFocus(const QKeyEvent& event);
 
+// Shift, Ctrl, Alt and the like, pressed alone: they only change what the
+// next key means (Shift+Tab, Alt+Tab), and the game never sees them either.
+[[nodiscard]] bool OnlyModifies(const QKeyEvent& event);
+
 // Whether a press or double-click event is a press of its own. The second
 // press of a double-click comes as a press marked as making a double-click,
 // followed by the double-click event itself: only the latter counts, so that

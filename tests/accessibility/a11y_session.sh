@@ -6,7 +6,7 @@
 # with $prefix set to where the game is installed and $app_id to its
 # application id.
 
-here=$(dirname "${BASH_SOURCE[0]}")
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/../e2e/x_session.sh"
 [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || fail "no session bus: the tier runs under dbus-run-session"
 
@@ -73,7 +73,8 @@ enable_accessibility() {
 start_game() {
   local exec_line
   exec_line=$(sed -n 's/^Exec=//p' "$prefix/share/applications/$app_id.desktop")
-  PATH="$prefix/bin:$PATH" $exec_line &
+  # Its own messages (the toolkit's, about the bus) go to a log of the run.
+  PATH="$prefix/bin:$PATH" $exec_line >"$work/game.log" 2>&1 &
   game_pid=$!
   await_window
   # No window manager gives the window the keyboard; a player's click would.
@@ -81,25 +82,34 @@ start_game() {
   read_bus wait || fail "the game's window is not on the accessibility bus"
 }
 
-# ---- the speech server, with a voice that says nothing ----
-# Orca hands every utterance to it; the machine has no sound, so the server
-# writes to the null sound device and its voice is a command that does
-# nothing.
+# ---- the speech server, with a voice that takes as long as it speaks ----
+# Orca hands every utterance to it. The machine has no sound, so the server
+# writes to the null sound device, and its voice is timed_voice.py: it
+# takes as long as espeak-ng would to say the utterance, in the language
+# Orca asked for, and writes down to $voice each utterance it began,
+# finished or was cut off in.
+voice=$work/voice.log
 start_speech_server() {
   mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher/modules"
   cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<'EOF'
 AudioOutputMethod "alsa"
 AudioALSADevice "default"
-AddModule "silent" "sd_generic" "silent.conf"
-DefaultModule silent
+AddModule "timed" "sd_generic" "timed.conf"
+DefaultModule timed
 EOF
-  cat >"$XDG_CONFIG_HOME/speech-dispatcher/modules/silent.conf" <<'EOF'
-GenericExecuteSynth "true"
+  # One utterance of Orca's is one of the voice's: the module cuts none at
+  # its full stops.
+  cat >"$XDG_CONFIG_HOME/speech-dispatcher/modules/timed.conf" <<EOF
+GenericExecuteSynth "printf %s \\'\$DATA\\' | $python $here/timed_voice.py \$LANGUAGE \$RATE"
+GenericDelimiters "~"
+GenericMaxChunkLength 100000
+GenericLanguage "ru" "ru" "utf-8"
+GenericLanguage "en" "en" "utf-8"
 AddVoice "ru" "MALE1" "ru"
 AddVoice "en" "MALE1" "en"
 EOF
   printf 'pcm.!default { type null }\nctl.!default { type hw card 0 }\n' >"$HOME/.asoundrc"
-  speech-dispatcher --run-single --timeout 0 >"$work/speech-dispatcher.log" 2>&1 &
+  QUORLENDIX_VOICE_LOG=$voice speech-dispatcher --run-single --timeout 0 >"$work/speech-dispatcher.log" 2>&1 &
   speech_pid=$!
   for _ in $(seq 100); do
     [ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ] && return 0
@@ -110,46 +120,70 @@ EOF
   fail "the speech server did not start"
 }
 
+# ---- the player's language ----
+# ru: the whole session in Russian, as a Russian desktop runs it; the
+# locale is made in the run's own folder where the machine has not made it.
+# c: the C locale, with Orca's voice set to Russian, as the game's
+# documentation tells a player whose desktop is not Russian to set it.
+orca_voice_language=""
+use_locale() {
+  case $1 in
+    ru)
+      if ! locale -a 2>/dev/null | grep -qix 'ru_RU.utf-\?8'; then
+        mkdir -p "$work/locale"
+        localedef -i ru_RU -f UTF-8 "$work/locale/ru_RU.UTF-8" || fail "no Russian locale, and localedef made none"
+        export LOCPATH=$work/locale
+      fi
+      export LANG=ru_RU.UTF-8
+      ;;
+    c)
+      export LANG=C.UTF-8
+      orca_voice_language=ru
+      ;;
+    *) fail "no locale $1: ru or c" ;;
+  esac
+}
+
 # ---- Orca, and what it spoke ----
 # Orca writes its debug file through a buffer that fills long after an
 # utterance; its standard output on a terminal of its own (script(1)) is
-# written line by line instead, so the test hears each utterance as Orca
-# speaks it. Each line of $speech is stamped with the time.
+# written line by line instead, so the test follows each utterance as Orca
+# speaks it. The tier's customisations (orca-customizations.py) add every
+# stop of speech with its cause and every announcement Orca saves.
 speech=$work/orca-debug.txt
 # Orca will not start beside another Orca of its user, and with --replace
 # it kills them all: the player's own screen reader, or the Orca of a test
 # run in another checkout. In process and mount namespaces of its own, with
 # a /proc of its own, it sees no other Orca and none sees it.
 alone='unshare --map-current-user --pid --kill-child --mount-proc'
+# A practised player's settings: Orca's fastest rate; Insert+N for "repeat
+# last notification", which has no key of its own until a player gives it
+# one; and the voice in $orca_voice_language where that is set. The rest as
+# Orca comes. (365 and 256 are Orca's masks of the modifiers it reads and
+# of its own Insert.)
+write_orca_settings() {
+  local family='{}'
+  [ -n "$orca_voice_language" ] && family="{\"lang\": \"$orca_voice_language\"}"
+  cat >"$XDG_DATA_HOME/orca/user-settings.conf" <<EOF
+{"general": {}, "pronunciations": {}, "keybindings": {},
+ "profiles": {"default": {"profile": ["Default", "default"], "pronunciations": {},
+   "keybindings": {"repeatLastNotificationMessageHandler": [["n", "365", "256", "1"]]},
+   "voices": {"default": {"rate": 99, "family": $family}, "uppercase": {"average-pitch": 7.0},
+              "hyperlink": {}, "system": {}}}}}
+EOF
+}
 start_orca() {
   $alone true || fail "Orca needs a process namespace of its own, and unshare could not make one"
+  mkdir -p "$XDG_DATA_HOME/orca"
+  cp "$here/orca-customizations.py" "$XDG_DATA_HOME/orca/"
+  write_orca_settings
   script --quiet --flush --return --command "$alone orca --debug-file=/dev/stdout" "$speech" \
     </dev/null >/dev/null 2>&1 &
   orca_pid=$!
-  mark=0
-  heard 'Screen reader on\.' 300 || fail "Orca did not start"
-}
-stop_orca() {
-  stop "$orca_pid"
-  orca_pid=""
-}
-
-# What Orca spoke from byte $mark of its output on; mark_speech sets $mark
-# to now, before the player acts.
-spoken() { "$python" "$here/orca_speech.py" "$speech" "$mark"; }
-mark_speech() { mark=$(stat -c %s "$speech"); }
-# Waits until Orca has spoken an utterance that matches an extended regular
-# expression (its line breaks written \n), for that many tenths of a second
-# (50 unless given); the utterance is left in $utterance.
-heard() {
-  local pattern=$1 tenths=${2:-50}
-  for _ in $(seq "$tenths"); do
-    # Read whole before it is searched: a search that stopped at the first
-    # match would cut the reader short.
-    spoken >"$work/spoken.txt"
-    utterance=$(grep -E -m1 -- "$pattern" "$work/spoken.txt") && return 0
+  for _ in $(seq 300); do
+    # Up, and done saying so.
+    grep -q 'ORCA: Initialized' "$speech" 2>/dev/null && grep -q '^end' "$voice" 2>/dev/null && return 0
     sleep 0.1
   done
-  utterance=""
-  return 1
+  fail "Orca did not start"
 }

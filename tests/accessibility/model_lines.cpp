@@ -1,8 +1,10 @@
 // What the window model holds for a screen, for the accessibility tiers to
 // compare with what the bus gives: the texts a rules screen prints, one a
-// line, or each button's description, in the order of the row on screen.
+// line, or what a screen reader is told of it, or each button's
+// description, in the order of the row on screen.
 //
 //   model_lines rules1|rules2
+//   model_lines spoken rules1|rules2
 //   model_lines descriptions game1|rules1|rules2|game2
 
 #include <array>
@@ -11,29 +13,19 @@
 #include <string>
 #include <string_view>
 
+#include "app/shell/announcements.h"
 #include "app/shell/button_descriptions.h"
 #include "app/shell/routing.h"
 #include "app/shell/screen_shown.h"
 #include "tests/support/test_game.h"
+#include "tests/support/texts.h"
 #include "tests/support/window_reading.h"
 
 namespace {
 
 using namespace quorlendix;
 
-std::string Utf8(TextView text)
-{
-    std::string out;
-    for (const char16_t c : text) {  // the game's texts hold Latin and Cyrillic letters only
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
+using testing::Utf8;
 
 // The tab order: "<" stands before "Игра 2".
 constexpr std::array kRowOrder{Button::Command1,  Button::Command2, Button::Command3, Button::Command4,
@@ -47,6 +39,14 @@ int PrintRules(void (*show)(Game&))
     for (const DrawnItem& text : testing::TextsOn(f.window)) {
         std::cout << Utf8(text.text) << '\n';
     }
+    return 0;
+}
+
+int PrintSpoken(void (*show)(Game&))
+{
+    testing::ScriptedGame f;
+    show(f.game);
+    std::cout << Utf8(Announcement(SpokenScreen{}, SpeakScreen(f.game), Raised::ByOther)) << '\n';
     return 0;
 }
 
@@ -75,9 +75,13 @@ int main(int argc, char* argv[])
     if (what == "rules2") {
         return PrintRules(OnCommand9MouseDown);
     }
+    if (what == "spoken" && argc > 2) {
+        const std::string_view screen = argv[2];
+        return PrintSpoken(screen == "rules2" ? OnCommand9MouseDown : OnCommand1MouseDown);
+    }
     if (what == "descriptions" && argc > 2) {
         return PrintDescriptions(argv[2]);
     }
-    std::cerr << "usage: model_lines rules1|rules2 | descriptions game1|rules1|rules2|game2\n";
+    std::cerr << "usage: model_lines rules1|rules2 | spoken rules1|rules2 | descriptions game1|rules1|rules2|game2\n";
     return 2;
 }

@@ -1,16 +1,20 @@
 // What a screen reader gets from the window, read through the toolkit's
 // accessibility interfaces without a bus: the buttons with their
-// descriptions and states, the page as text, and the announcement of each
-// change; and the keyboard focus, which must show where the keyboard put it.
+// descriptions and states, the page as text, the board's rows as a list,
+// the status line with the announcement of each change, and the keyboard
+// focus, which must show where the keyboard put it and go where the next
+// press most likely is.
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLocale>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 
 #include "app/core/page_text.h"
 #include "app/shell/screen_reading.h"
+#include "app/shell/spoken_screen.h"
 #include "app/window/tests/window_fixture.h"
 #include "tests/support/window_reading.h"
 
@@ -20,6 +24,8 @@ using namespace quorlendix::testing;
 namespace {
 
 constexpr int kButtonsThenPage = static_cast<int>(kButtonCount);
+constexpr int kBoard = kButtonsThenPage + 1;
+constexpr int kStatusLine = kButtonsThenPage + 2;
 
 // The captions in the order of the row on screen, which is the tab order.
 const QStringList kCaptionsInRow{u"Игра 1"_qs, u"0"_qs, u"1"_qs, u"2"_qs, u"3"_qs,
@@ -30,9 +36,9 @@ const Presses kToGame1{Click(Button::Command1), Click(Button::Command1)};
 const Presses kToRules2{Click(Button::Command9)};
 const Presses kToGame2{Click(Button::Command9), Click(Button::Command9)};
 
-QString Joined(const QStringList& lines)
+bool Contains(const QRect& outer, const QRect& inner)
 {
-    return lines.join(u'\n');
+    return !inner.isEmpty() && outer.contains(inner);
 }
 
 }  // namespace
@@ -50,29 +56,37 @@ private slots:
     }
     void cleanup() { fixture_.close(); }
 
-    void theWindowHoldsTheButtonsThenThePageThenTheStatusLine()
+    void theWindowHoldsTheButtonsThenThePageTheBoardAndTheStatusLine()
     {
         QAccessibleInterface* window = windowInterface();
         QCOMPARE(window->role(), QAccessible::Window);
         QCOMPARE(window->text(QAccessible::Name), u"Quorlendix"_qs);
-        QCOMPARE(window->childCount(), kButtonsThenPage + 2);
+        QCOMPARE(window->childCount(), kButtonsThenPage + 3);
         for (int i = 0; i < kButtonsThenPage; ++i) {
             QAccessibleInterface* button = window->child(i);
             QCOMPARE(button->role(), QAccessible::Button);
             QCOMPARE(button->text(QAccessible::Name), kCaptionsInRow[i]);
         }
-        QAccessibleInterface* page = window->child(kButtonsThenPage);
-        QCOMPARE(page->role(), QAccessible::StaticText);
-        QVERIFY(page->textInterface() != nullptr);
-        QAccessibleInterface* line = window->child(kButtonsThenPage + 1);
-        QCOMPARE(line->role(), QAccessible::StatusBar);
+        const std::array<std::pair<int, QAccessible::Role>, 3> parts{{{kButtonsThenPage, QAccessible::StaticText},
+                                                                      {kBoard, QAccessible::List},
+                                                                      {kStatusLine, QAccessible::StatusBar}}};
+        for (const auto& [index, role] : parts) {
+            QCOMPARE(window->child(index)->role(), role);
+            QCOMPARE(window->child(index)->parent(), window);
+            QCOMPARE(window->indexOfChild(window->child(index)), index);
+        }
+        QVERIFY(page()->textInterface() != nullptr);
+        QAccessibleInterface* line = window->child(kStatusLine);
+        QCOMPARE(line->text(QAccessible::Name), u"Сообщения игры"_qs);
         QCOMPARE(line->childCount(), 1);
-        QCOMPARE(line->child(0)->role(), QAccessible::Notification);
-        QCOMPARE(page->parent(), window);
-        QCOMPARE(line->parent(), window);
-        QCOMPARE(window->indexOfChild(page), kButtonsThenPage);
-        QCOMPARE(window->indexOfChild(line), kButtonsThenPage + 1);
-        QCOMPARE(line->child(0)->parent(), line);
+        QAccessibleInterface* notification = line->child(0);
+        QCOMPARE(notification->role(), QAccessible::Notification);
+        QCOMPARE(notification->text(QAccessible::Name), QString());
+        QCOMPARE(notification->parent(), line);
+        QCOMPARE(notification->childCount(), 1);
+        QCOMPARE(notification->child(0)->role(), QAccessible::StaticText);
+        QCOMPARE(notification->child(0)->parent(), notification);
+        QCOMPARE(QLocale().name(), u"ru_RU"_qs);
     }
 
     void disabledButtonsAreReportedDisabled_data()
@@ -140,38 +154,44 @@ private slots:
         QFETCH(QString, firstLine);
         fixture_.deliver(presses);
         fixture_.type(typed);
-        QAccessibleTextInterface* text = pageInterface()->textInterface();
+        QAccessibleTextInterface* text = page()->textInterface();
         const QString expected = QString::fromStdU16String(PageTextOf(ReadScreen(fixture_.window().game())));
         QCOMPARE(text->text(0, text->characterCount()), expected);
         QCOMPARE(text->characterCount(), expected.size());
         QCOMPARE(expected.section(u'\n', 0, 0), firstLine);
     }
 
-    void eachChangeIsAnnounced_data()
+    // What the status line's label says after a press: the shell's words,
+    // delivered whole.
+    void eachChangeIsAnnouncedInWords_data()
     {
         QTest::addColumn<Presses>("presses");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("announced");
-        QTest::newRow("a digit") << kToGame1 << u"12"_qs << u"12"_qs;
-        QTest::newRow("a digit taken back") << kToGame1 << u"123<"_qs << u"12"_qs;
-        QTest::newRow("the fourth digit: the row and its score") << kToGame1 << u"1243"_qs << u"1243 $$**"_qs;
-        QTest::newRow("a miss on the second row") << kToGame1 << u"12435556"_qs << u"5556"_qs;
-        QTest::newRow("the win: the row, its number and the message")
-            << kToGame1 << u"12431234"_qs << Joined({u"2 1234 $$$$"_qs, u"Комбинация угадана."_qs});
-        QTest::newRow("the start of Game 1 empties the page") << kToGame1 << QString() << u"Страница пуста."_qs;
-        QTest::newRow("the first row erased to nothing") << kToGame1 << u"1<"_qs << u"Страница пуста."_qs;
-        QTest::newRow("the first guess of Game 2") << kToGame2 << QString() << u"1111"_qs;
-        QTest::newRow("an answer and the next guess") << kToGame2 << u"1"_qs << Joined({u"1111 1"_qs, u"2222"_qs});
-        QTest::newRow("the code found") << kToGame2 << u"04"_qs << Joined({u"2 2222 4"_qs, u"Комбинация угадана."_qs});
+        QTest::newRow("a digit") << kToGame1 << u"12"_qs << u"1 2."_qs;
+        QTest::newRow("a digit taken back") << kToGame1 << u"123<"_qs << u"1 2."_qs;
+        QTest::newRow("a row taken back to nothing") << kToGame1 << u"1<"_qs << u"Попытка 1: пусто."_qs;
+        QTest::newRow("< on an empty row below another") << kToGame1 << u"5555<"_qs << u"Попытка 2: пусто."_qs;
+        QTest::newRow("the fourth digit")
+            << kToGame1 << u"1243"_qs << u"Попытка 1: 1 2 4 3, две цифры на своих местах, две не на своих местах."_qs;
+        QTest::newRow("the win") << kToGame1 << u"12431234"_qs
+                                 << u"Попытка 2: 1 2 3 4, все четыре цифры на своих местах. Комбинация угадана."_qs;
+        QTest::newRow("the start of Game 1") << kToGame1 << QString() << u"Игра 1. Попытка 1: пусто."_qs;
+        QTest::newRow("the first guess of Game 2")
+            << kToGame2 << QString() << u"Игра 2. Ход 1, догадка 1 1 1 1. Возможные ответы: 0, 1, 2, 3, 4."_qs;
+        QTest::newRow("an answer and the next guess")
+            << kToGame2 << u"1"_qs << u"Ответ 1. Ход 2, догадка 2 2 2 2. Возможные ответы: 0, 1, 2, 3."_qs;
+        QTest::newRow("the code found") << kToGame2 << u"04"_qs
+                                        << u"Ход 2, догадка 2 2 2 2, ответ 4. Комбинация угадана."_qs;
     }
-    void eachChangeIsAnnounced()
+    void eachChangeIsAnnouncedInWords()
     {
         QFETCH(Presses, presses);
         QFETCH(QString, typed);
         QFETCH(QString, announced);
         fixture_.deliver(presses);
         fixture_.type(typed);
-        QCOMPARE(announcement()->text(QAccessible::Name), announced);
+        QCOMPARE(announcement(), announced);
     }
 
     // A rules screen is printed line after line: what the page reads is
@@ -195,19 +215,71 @@ private slots:
             }
         }
         QVERIFY(printed.size() > 10);
-        QCOMPARE(pageInterface()->textInterface()->text(0, -1), Joined(printed));
-        QCOMPARE(announcement()->text(QAccessible::Name), Joined(printed));
+        QCOMPARE(page()->textInterface()->text(0, -1), printed.join(u'\n'));
     }
 
-    void aRulesScreenIsAnnouncedWhole()
+    void aRulesScreenIsAnnouncedWholeInWords()
     {
         fixture_.deliver(kToRules1);
-        const QString rules1 = announcement()->text(QAccessible::Name);
-        QCOMPARE(rules1, pageInterface()->textInterface()->text(0, -1));
-        QCOMPARE(rules1.count(u'\n') + 1, 12);
+        const QString rules1 = announcement();
+        QCOMPARE(rules1, QString::fromStdU16String(SpeakScreen(fixture_.window().game()).title));
+        QVERIFY(rules1.startsWith(u"Игра Тарвиклон 1. Компьютер загадал"_qs));
+        QVERIFY(rules1.endsWith(u"Приятной игры!"_qs));
         fixture_.deliver(Click(Button::Command9));
-        QCOMPARE(announcement()->text(QAccessible::Name), pageInterface()->textInterface()->text(0, -1));
-        QVERIFY(announcement()->text(QAccessible::Name).startsWith(u"  Игра ''Тарвиклон 2''."_qs));
+        QVERIFY(announcement().startsWith(u"Игра Тарвиклон 2. Запишите на бумаге"_qs));
+    }
+
+    // A reviewer meets the board row by row: each guess named in words with
+    // its number, standing where its row is painted, in the board's order,
+    // the guesses of three columns included.
+    void theBoardListsEveryRowInWordsWhereItIsPainted()
+    {
+        fixture_.deliver(kToGame1);
+        QAccessibleInterface* board = windowInterface()->child(kBoard);
+        QCOMPARE(board->childCount(), 0);
+        QVERIFY2(board->rect().isEmpty(), "an empty board is nowhere, for no reviewer to meet");
+        for (int n = 0; n < 18; ++n) {
+            fixture_.type(u"5555"_qs);
+        }
+        fixture_.type(u"12"_qs);
+        QCOMPARE(board->text(QAccessible::Name), u"Попытки"_qs);
+        QCOMPARE(board->childCount(), 19);
+        QCOMPARE(board->child(0)->text(QAccessible::Name), u"Попытка 1: 5 5 5 5, ни одной верной цифры"_qs);
+        QCOMPARE(board->child(18)->text(QAccessible::Name), u"Попытка 19: 1 2"_qs);
+        const QPoint origin = fixture_.window().mapToGlobal(QPoint(0, 0));
+        const QRect second = board->child(1)->rect();
+        const QRect nineteenth = board->child(18)->rect();
+        QCOMPARE(second.topLeft(), origin + QPoint(qRound(700 / 15.0), qRound(1240 / 15.0)));
+        QCOMPARE(nineteenth.topLeft(), origin + QPoint(qRound(2900 / 15.0), qRound(1240 / 15.0)));
+        QVERIFY(!second.intersects(nineteenth));
+        for (int i = 0; i < board->childCount(); ++i) {
+            QCOMPARE(board->child(i)->role(), QAccessible::ListItem);
+            QCOMPARE(board->child(i)->parent(), board);
+            QCOMPARE(board->indexOfChild(board->child(i)), i);
+            QVERIFY(Contains(board->rect(), board->child(i)->rect()));
+        }
+        QCOMPARE(board->child(19), nullptr);
+    }
+
+    void theWinningRowStandsWithItsNumber()
+    {
+        fixture_.deliver(kToGame1);
+        fixture_.type(u"1234"_qs);  // "1 1234 $$$$", then the message
+        const QRect row = windowInterface()->child(kBoard)->child(0)->rect();
+        const QPoint origin = fixture_.window().mapToGlobal(QPoint(0, 0));
+        QCOMPARE(row.left(), origin.x() + qRound(340 / 15.0));
+        QCOMPARE(row.top(), origin.y() + 900 / 15);
+    }
+
+    void aGame2BoardListsItsMoves()
+    {
+        fixture_.deliver(kToGame2);
+        fixture_.type(u"1"_qs);
+        QAccessibleInterface* board = windowInterface()->child(kBoard);
+        QCOMPARE(board->text(QAccessible::Name), u"Ходы"_qs);
+        QCOMPARE(board->childCount(), 2);
+        QCOMPARE(board->child(0)->text(QAccessible::Name), u"Ход 1, догадка 1 1 1 1, ответ 1"_qs);
+        QCOMPARE(board->child(1)->text(QAccessible::Name), u"Ход 2, догадка 2 2 2 2"_qs);
     }
 
     // Lines end after their line break; words take the blanks after them.
@@ -241,41 +313,109 @@ private slots:
         QFETCH(int, start);
         fixture_.deliver(kToGame1);
         fixture_.type(u"12435556"_qs);
-        QAccessibleTextInterface* page = pageInterface()->textInterface();
+        QAccessibleTextInterface* text_ = page()->textInterface();
         const auto type = QAccessible::TextBoundaryType(boundary);
         int from = -2;
         int to = -2;
-        const QString found = step < 0    ? page->textBeforeOffset(offset, type, &from, &to)
-                              : step == 0 ? page->textAtOffset(offset, type, &from, &to)
-                                          : page->textAfterOffset(offset, type, &from, &to);
+        const QString found = step < 0    ? text_->textBeforeOffset(offset, type, &from, &to)
+                              : step == 0 ? text_->textAtOffset(offset, type, &from, &to)
+                                          : text_->textAfterOffset(offset, type, &from, &to);
         QCOMPARE(found, text);
         QCOMPARE(from, start);
         QCOMPARE(to, start < 0 ? -1 : start + text.size());
     }
 
-    // A reader can show where a character stands and in which colour.
-    void eachCharacterStandsWhereItIsPaintedInItsColour()
+    // A reader can show where a character stands, but for a board's rows,
+    // which stand as the board's list gives them; the message under the
+    // board stands where it is painted.
+    void eachCharacterStandsWhereItIsPainted()
     {
         fixture_.deliver(kToGame1);
-        fixture_.type(u"1234"_qs);  // "1 1234 $$$$", then the message
-        QAccessibleTextInterface* page = pageInterface()->textInterface();
+        fixture_.type(u"1234"_qs);  // "1 1234 $$$$\nКомбинация угадана."
+        QAccessibleTextInterface* text = page()->textInterface();
         const QPoint origin = fixture_.window().mapToGlobal(QPoint(0, 0));
+        QVERIFY2(text->characterRect(2).isEmpty(), "a row of the board");
+        const int message = static_cast<int>(text->text(0, -1).indexOf(u"Комбинация"_qs));
+        const QRect first = text->characterRect(message);
+        QCOMPARE(first.topLeft(), origin + QPoint(qRound(1900 / 15.0), qRound(6850 / 15.0)));
+        QVERIFY(first.width() > 0 && first.height() > 0);
+        QCOMPARE(text->characterRect(message + 1).left(), first.right() + 1);
+        QCOMPARE(text->offsetAtPoint(first.center()), message);
+        QVERIFY2(text->characterRect(text->characterCount()).isEmpty(), "past the end");
+    }
 
-        const QRect firstDigit = page->characterRect(2);
-        QCOMPARE(firstDigit.topLeft(), origin + QPoint(qRound(700 / 15.0), 900 / 15));
-        QVERIFY(firstDigit.width() > 0 && firstDigit.height() > 0);
-        QCOMPARE(page->characterRect(3).left(), firstDigit.right() + 1);
-        QCOMPARE(page->offsetAtPoint(firstDigit.center()), 2);
-        QVERIFY2(page->characterRect(1).isEmpty(), "the blank between the number and the row");
-
+    // Every offset lies in one stretch of attributes, the blank between two
+    // texts and the line breaks too, so that a client walking from stretch
+    // to stretch comes to the end; each says the text is Russian, and a
+    // painted text's stretch gives its colour.
+    void theAttributeRunsCoverTheTextAndSayItsLanguageAndColours()
+    {
+        fixture_.deliver(kToGame1);
+        fixture_.type(u"55551234"_qs);  // "5555\n2 1234 $$$$\nКомбинация угадана."
+        QAccessibleTextInterface* text = page()->textInterface();
+        QStringList runs;
+        for (int offset = 0; offset < text->characterCount();) {
+            int start = -1;
+            int end = -1;
+            const QString attributes = text->attributes(offset, &start, &end);
+            QCOMPARE(start, offset);
+            QVERIFY(end > offset);
+            QVERIFY2(attributes.startsWith(u"language:ru;"_qs), qPrintable(attributes));
+            runs << text->text(start, end) + u" = "_qs + attributes.mid(12);
+            offset = end;
+        }
+        QCOMPARE(runs, (QStringList{u"5555 = color:rgb(0,0,0);"_qs, u"\n = "_qs, u"2 = color:rgb(0,0,255);"_qs,
+                                    u"  = "_qs, u"1234 $$$$ = color:rgb(255,0,0);"_qs, u"\n = "_qs,
+                                    u"Комбинация угадана. = color:rgb(0,255,0);"_qs}));
         int start = -1;
         int end = -1;
-        QCOMPARE(page->attributes(4, &start, &end), u"color:rgb(255,0,0);"_qs);
-        QCOMPARE(start, 2);
-        QCOMPARE(end, 11);
-        QCOMPARE(page->attributes(0, &start, &end), u"color:rgb(0,0,255);"_qs);
-        QCOMPARE(page->attributes(13, &start, &end), u"color:rgb(0,255,0);"_qs);
-        QCOMPARE(start, 12);
+        text->attributes(6, &start, &end);
+        QCOMPARE(start, 6);
+        QCOMPARE(end, 7);
+    }
+
+    // The page is the part below the buttons; the status line stands at its
+    // foot, below the end messages, where nothing is painted.
+    void thePageAndTheStatusLineStandBelowTheButtons()
+    {
+        fixture_.deliver(kToGame1);
+        fixture_.type(u"1234"_qs);
+        const QRect window(fixture_.window().mapToGlobal(QPoint(0, 0)), fixture_.window().size());
+        const QRect pageBox = page()->rect();
+        int buttonsFoot = 0;
+        for (int i = 0; i < kButtonsThenPage; ++i) {
+            buttonsFoot = std::max(buttonsFoot, windowInterface()->child(i)->rect().bottom());
+        }
+        QCOMPARE(pageBox.top(), buttonsFoot + 1);
+        QCOMPARE(pageBox.bottom(), window.bottom());
+        QCOMPARE(pageBox.width(), window.width());
+        QAccessibleInterface* line = windowInterface()->child(kStatusLine);
+        const QRect message = windowInterface()->child(kBoard)->rect() |
+                              page()->textInterface()->characterRect(page()->textInterface()->characterCount() - 1);
+        QVERIFY(Contains(pageBox, line->rect()));
+        QVERIFY(line->rect().top() > message.bottom());
+        QCOMPARE(line->child(0)->rect(), line->rect());
+        QCOMPARE(line->child(0)->child(0)->rect(), line->rect());
+    }
+
+    // Once a reader has read an announcement, the next takes another
+    // notification, which waits for the reader with its own text; while
+    // none has read it, the next replaces its text.
+    void anAnnouncementReadGivesWayToANewNotification()
+    {
+        fixture_.deliver(kToGame1);
+        QAccessibleInterface* line = windowInterface()->child(kStatusLine);
+        QAccessibleInterface* first = line->child(0);
+        QCOMPARE(announcement(), u"Игра 1. Попытка 1: пусто."_qs);
+        fixture_.type(u"1"_qs);
+        QAccessibleInterface* second = line->child(0);
+        QVERIFY(second != first);
+        QCOMPARE(first->child(0)->text(QAccessible::Name), u"Игра 1. Попытка 1: пусто."_qs);
+        fixture_.type(u"2"_qs);
+        QCOMPARE(line->child(0), second);
+        QCOMPARE(second->child(0)->text(QAccessible::Name), u"1 2."_qs);
+        QCOMPARE(line->indexOfChild(second), 0);
+        QCOMPARE(line->indexOfChild(first), -1);
     }
 
     // Fusion, the toolkit's style wherever the desktop brings none, frames
@@ -293,7 +433,7 @@ private slots:
         QVERIFY(one->grab().toImage() != unfocused);
 
         QTest::keyClick(one, Qt::Key_Space);
-        QCOMPARE(announcement()->text(QAccessible::Name), u"1"_qs);
+        QCOMPARE(announcement(), u"1."_qs);
         QCOMPARE(QApplication::focusWidget(), one);
 
         QTest::keyClick(one, Qt::Key_Tab);
@@ -301,29 +441,46 @@ private slots:
         QCOMPARE(one->grab().toImage(), unfocused);
     }
 
-    // The answer "4" typed with the keyboard ends the game and switches
-    // itself off: the focus goes on to the next button that is on, and
-    // shows there, and the bus hears of both.
-    void theFocusShowsWhereItGoesFromAButtonSwitchedOff()
+    // A press that switches off the button that has the focus hands the
+    // focus on: at the end of a game to the game's
+    // own button, which shows it framed; in a Game 2 in play to the nearest
+    // answer still possible. A button that stays on keeps it.
+    void theFocusGoesWhereTheNextPressIs_data()
     {
-        fixture_.deliver(kToGame2);
-        QPushButton* four = fixture_.button(Button::Command6);
-        QPushButton* game2 = fixture_.button(Button::Command9);
-        const QImage game2Unfocused = game2->grab().toImage();
+        QTest::addColumn<Presses>("presses");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("tabs");     // from "Игра 1" to the button pressed
+        QTest::addColumn<int>("focused");  // a button's index, Command1 first
+        QTest::addColumn<int>("handedTo");
+        QTest::newRow("the code found") << kToGame2 << QString() << 5 << 5 << 8;
+        QTest::newRow("a Game 1 won") << kToGame1 << u"123"_qs << 4 << 5 << 0;
+        QTest::newRow("an answer still possible") << kToGame2 << QString() << 1 << 1 << 1;
+    }
+    void theFocusGoesWhereTheNextPressIs()
+    {
+        QFETCH(Presses, presses);
+        QFETCH(QString, typed);
+        QFETCH(int, tabs);
+        QFETCH(int, focused);
+        QFETCH(int, handedTo);
+        fixture_.deliver(presses);
+        fixture_.type(typed);
+        QPushButton* from = fixture_.button(static_cast<Button>(focused));
+        QPushButton* to = fixture_.button(static_cast<Button>(handedTo));
+        const QImage toUnfocused = to->grab().toImage();
         fixture_.button(Button::Command1)->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), fixture_.button(Button::Command1));
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < tabs; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
-        QCOMPARE(QApplication::focusWidget(), four);
-
-        QTest::keyClick(four, Qt::Key_Space);
-        QVERIFY(announcement()->text(QAccessible::Name).endsWith(u"Комбинация угадана."_qs));
-        QVERIFY(!four->isEnabled());
-        QCOMPARE(QApplication::focusWidget(), game2);
-        QVERIFY(windowInterface()->child(9)->state().focused);
-        QVERIFY(!windowInterface()->child(5)->state().focused);
-        QVERIFY(game2->grab().toImage() != game2Unfocused);
+        QCOMPARE(QApplication::focusWidget(), from);
+        QTest::keyClick(from, Qt::Key_Space);
+        QCOMPARE(QApplication::focusWidget(), to);
+        QVERIFY(windowInterface()->child(buttonInRow(handedTo))->state().focused);
+        if (from != to) {
+            QVERIFY(!windowInterface()->child(buttonInRow(focused))->state().focused);
+            QVERIFY(to->grab().toImage() != toUnfocused);
+        }
     }
 
 private:
@@ -331,10 +488,18 @@ private:
     {
         return QAccessible::queryAccessibleInterface(&fixture_.window());
     }
-    [[nodiscard]] QAccessibleInterface* pageInterface() const { return windowInterface()->child(kButtonsThenPage); }
-    [[nodiscard]] QAccessibleInterface* announcement() const
+    [[nodiscard]] QAccessibleInterface* page() const { return windowInterface()->child(kButtonsThenPage); }
+    [[nodiscard]] QString announcement() const
     {
-        return windowInterface()->child(kButtonsThenPage + 1)->child(0);
+        return windowInterface()->child(kStatusLine)->child(0)->child(0)->text(QAccessible::Name);
+    }
+    // Where a button stands in the row, which puts "<" (Command10) before
+    // "Игра 2" (Command9).
+    static int buttonInRow(int index)
+    {
+        constexpr int kGame2 = 8;
+        constexpr int kBack = 9;
+        return index == kGame2 ? kBack : index == kBack ? kGame2 : index;
     }
 
     WindowFixture fixture_;

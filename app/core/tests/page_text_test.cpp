@@ -106,56 +106,5 @@ TEST(PageText, TheTextDrawnLastGivesItsColour)
     EXPECT_EQ(reading.front().texts.front().colour, colours::Red);
 }
 
-struct ChangeCase {
-    const char* what;
-    std::vector<DrawnItem> before;
-    std::vector<DrawnItem> after;
-    TextView told;
-};
-void PrintTo(const ChangeCase& c, std::ostream* os)
-{
-    *os << c.what;
-}
-
-class PageChangeTest : public ::testing::TestWithParam<ChangeCase> {};
-
-TEST_P(PageChangeTest, TellsEveryLineFromTheFirstThatDiffers)
-{
-    const ChangeCase& c = GetParam();
-    EXPECT_EQ(ChangeOf(ReadPage(c.before), ReadPage(c.after)), c.told) << c.what;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    PageText, PageChangeTest,
-    ::testing::Values(
-        ChangeCase{"a digit typed", {TextItem(700, 900, u"12 ")}, {TextItem(700, 900, u"123 ")}, u"123"},
-        ChangeCase{"a row scored under rows that stay",
-                   {TextItem(700, 900, u"5555"), TextItem(700, 1240, u"123 ")},
-                   {TextItem(700, 900, u"5555"), TextItem(700, 1240, u"1234 $*")},
-                   u"1234 $*"},
-        ChangeCase{"an answer and the next guess",
-                   {TextItem(1900, 940, u"1111")},
-                   {TextItem(1900, 940, u"1111"), TextItem(4000, 940, u"2"), TextItem(1900, 1480, u"1122")},
-                   u"1111 2\n1122"},
-        ChangeCase{"a new screen whose last lines are those of the old one",
-                   {TextItem(0, 0, u"rules 1"), TextItem(0, 200, u"same end")},
-                   {TextItem(0, 0, u"rules 2"), TextItem(0, 200, u"same end")},
-                   u"rules 2\nsame end"},
-        ChangeCase{"a screen shown on an empty page", {}, {TextItem(0, 0, u"a"), TextItem(0, 200, u"b")}, u"a\nb"},
-        ChangeCase{"a repaint that changed nothing", {TextItem(0, 0, u"a")}, {TextItem(0, 0, u"a")}, u""},
-        ChangeCase{
-            "a colour that changed alone", {TextItem(0, 0, u"a")}, {TextItem(0, 0, u"a", 14.25, colours::Red)}, u""},
-        ChangeCase{"the last digit of a row erased below another",
-                   {TextItem(700, 900, u"5555"), TextItem(700, 1240, u"1 ")},
-                   {TextItem(700, 900, u"5555"), TextItem(700, 1240, u" ")},
-                   u""},
-        ChangeCase{"the last digit of the first row erased",
-                   {TextItem(700, 900, u"1 ")},
-                   {TextItem(700, 900, u" ")},
-                   kEmptyPage},
-        ChangeCase{"the page cleared", {TextItem(0, 0, u"a")}, {}, kEmptyPage},
-        ChangeCase{"an empty page drawn again", {}, {TextItem(700, 900, u"  ")}, u""}),
-    CaseNumber<ChangeCase>);
-
 }  // namespace
 }  // namespace quorlendix

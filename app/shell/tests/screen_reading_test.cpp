@@ -108,14 +108,12 @@ TEST_F(Game1Reading, ReadsTheColumnsOneAfterTheOtherAndTheMessageLast)
         expected.emplace_back(miss.begin(), miss.end());
     }
     expected.back() += u" **";
-    const PageReading beforeWin = ReadScreen(f.game);
-    EXPECT_EQ(LinesOf(beforeWin), expected);
+    EXPECT_EQ(Lines(), expected);
 
     Type("1234");
     expected.emplace_back(u"18 1234 $$$$");
     expected.emplace_back(kSolvedMessage);
     EXPECT_EQ(Lines(), expected);
-    EXPECT_EQ(ChangeOf(beforeWin, ReadScreen(f.game)), Text(u"18 1234 $$$$\n") + Text(kSolvedMessage));
 }
 
 TEST(ScreenReading, ReadsGame2MovesRowByRowWithTheirAnswers)

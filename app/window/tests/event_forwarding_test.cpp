@@ -163,6 +163,8 @@ private slots:
             << Presses{Click(kGameButton1)} << "Command1" << int(Qt::Key_Tab) << "Command9";
         QTest::newRow("Tab during Game 1")
             << Presses{Click(kGameButton1), Click(kGameButton1)} << "Command1" << int(Qt::Key_Tab) << "Command3";
+        QTest::newRow("Shift+Tab during Game 1, Shift pressed first as a keyboard sends it")
+            << Presses{Click(kGameButton1), Click(kGameButton1)} << "Command1" << int(Qt::Key_Backtab) << "Command9";
     }
     void tabMovesTheFocusOnly()
     {
@@ -176,6 +178,9 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), start);
         const Screen screen = ScreenShown(fixture_.state());
 
+        if (key == Qt::Key_Backtab) {
+            QTest::keyPress(QApplication::focusWidget(), Qt::Key_Shift, Qt::ShiftModifier);
+        }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
 
         QCOMPARE(QApplication::focusWidget()->objectName(), to);

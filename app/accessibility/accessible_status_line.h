@@ -1,0 +1,102 @@
+#pragma once
+// What the game just said: a status line at the foot of the page, where
+// nothing is painted, holding a notification with one label, whose text
+// is the announcement of the latest change. A screen reader speaks a
+// notification when it shows, whatever has the keyboard focus, from its
+// labels; so does its braille display, and its history of notifications
+// keeps them. A reviewer finds the latest one at the foot of the page.
+//
+// A screen reader reads the label only when it comes to the notification's
+// event, which may be after the next event of the game: an announcement
+// then takes the next notification of a few, so that none is told with
+// the text of a later one. While the latest has not been read, the next
+// announcement replaces its text instead, and the reader, which drops an
+// event of a notification when a later one of the same waits, tells only
+// the latest of a burst of presses.
+
+#include <array>
+
+#include "app/accessibility/accessible_part.h"
+#include "app/accessibility/page_geometry.h"
+
+namespace quorlendix {
+
+class AccessibleNotification;
+class AccessibleStatusLine;
+
+class AccessibleAnnouncementText final : public AccessiblePart {
+public:
+    AccessibleAnnouncementText(QWidget& window, AccessibleNotification& notification, const PageGeometry& geometry);
+
+    void say(const QString& text);
+    // Whether a client asked for the text since it was said.
+    [[nodiscard]] bool heard() const { return heard_; }
+
+    [[nodiscard]] QAccessibleInterface* parent() const override;
+    [[nodiscard]] QString text(QAccessible::Text t) const override;
+    [[nodiscard]] QRect rect() const override { return geometry_.foot(); }
+    [[nodiscard]] QAccessible::Role role() const override { return QAccessible::StaticText; }
+
+private:
+    AccessibleNotification* notification_;
+    const PageGeometry& geometry_;
+    QString text_;
+    mutable bool heard_ = true;  // nothing waits in a new one
+};
+
+// No name of its own: a screen reader would speak it with the label's text.
+class AccessibleNotification final : public AccessiblePart {
+public:
+    AccessibleNotification(QWidget& window, AccessibleStatusLine& line, const PageGeometry& geometry);
+    ~AccessibleNotification() override;
+    AccessibleNotification(const AccessibleNotification&) = delete;
+    AccessibleNotification& operator=(const AccessibleNotification&) = delete;
+
+    [[nodiscard]] AccessibleAnnouncementText& label() const { return *label_; }
+
+    [[nodiscard]] QAccessibleInterface* parent() const override;
+    [[nodiscard]] QAccessibleInterface* child(int index) const override;
+    [[nodiscard]] int childCount() const override { return 1; }
+    [[nodiscard]] int indexOfChild(const QAccessibleInterface* child) const override;
+    [[nodiscard]] QRect rect() const override { return geometry_.foot(); }
+    [[nodiscard]] QAccessible::Role role() const override { return QAccessible::Notification; }
+
+private:
+    AccessibleStatusLine* line_;
+    const PageGeometry& geometry_;
+    AccessibleAnnouncementText* label_;  // registered with the toolkit's cache of interfaces
+    QAccessible::Id labelId_;
+};
+
+class AccessibleStatusLine final : public AccessiblePart {
+public:
+    AccessibleStatusLine(QWidget& window, const PageGeometry& geometry);
+    ~AccessibleStatusLine() override;
+    AccessibleStatusLine(const AccessibleStatusLine&) = delete;
+    AccessibleStatusLine& operator=(const AccessibleStatusLine&) = delete;
+
+    // Shows text as the new announcement.
+    void announce(const QString& text);
+    // The notification of the latest announcement, the status line's one child.
+    [[nodiscard]] AccessibleNotification& latest() const { return *notifications_[latest_]; }
+
+    [[nodiscard]] QAccessibleInterface* child(int index) const override;
+    [[nodiscard]] int childCount() const override { return 1; }
+    [[nodiscard]] int indexOfChild(const QAccessibleInterface* child) const override;
+    [[nodiscard]] QString text(QAccessible::Text t) const override;
+    [[nodiscard]] QRect rect() const override { return geometry_.foot(); }
+    [[nodiscard]] QAccessible::Role role() const override { return QAccessible::StatusBar; }
+
+private:
+    // More than a screen reader keeps waiting at once, at the pace of a
+    // player's keys.
+    static constexpr std::size_t kNotifications = 16;
+
+    const PageGeometry& geometry_;
+    // Registered with the toolkit's cache of interfaces, which owns them.
+    std::array<AccessibleNotification*, kNotifications> notifications_{};
+    std::array<QAccessible::Id, kNotifications> ids_{};
+    std::size_t latest_ = 0;
+};
+
+}  // namespace quorlendix

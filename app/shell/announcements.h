@@ -1,0 +1,18 @@
+#pragma once
+// What a screen reader is told after an event, in sentences: a new screen
+// whole; on a board every row from the first that changed, as its news,
+// the end message, and what the player may do next. A digit or "<" pressed
+// on a Game 1 board always tells the guess as it stands, even when nothing
+// changed; other events that change nothing tell nothing.
+
+#include "app/shell/spoken_screen.h"
+
+namespace quorlendix {
+
+// What raised the event: the Click of a digit button or "<", or anything
+// else (a game button, the page, a repaint).
+enum class Raised { ByOther, ByDigitOrBack };
+
+[[nodiscard]] Text Announcement(const SpokenScreen& before, const SpokenScreen& after, Raised raised);
+
+}  // namespace quorlendix

@@ -1,0 +1,131 @@
+#include "app/shell/spoken_screen.h"
+
+#include <algorithm>
+
+#include "app/shell/screen_reading.h"
+#include "app/shell/speakable_text.h"
+#include "app/shell/spoken_numbers.h"
+#include "app/shell/spoken_rows.h"
+#include "game1/board1.h"
+#include "game1/scoring.h"
+#include "game2/board2.h"
+#include "game2/codes.h"
+
+namespace quorlendix {
+
+namespace {
+
+constexpr std::array kAnswerButtons{Button::Command2, Button::Command3, Button::Command4, Button::Command5,
+                                    Button::Command6};
+
+// The line of the page that holds the text printed at (x, y).
+std::size_t LineAt(const PageReading& reading, int x, int y)
+{
+    const auto line = std::find_if(reading.begin(), reading.end(), [x, y](const PageLine& l) {
+        return std::any_of(l.texts.begin(), l.texts.end(),
+                           [x, y](const VisibleText& t) { return t.x == x && t.y == y; });
+    });
+    return static_cast<std::size_t>(line - reading.begin());
+}
+
+Text Trimmed(const Text& text)
+{
+    const auto end = text.find_last_not_of(u' ');
+    return end == Text::npos ? Text() : text.substr(0, end + 1);
+}
+
+Text RulesInWords(const PageReading& reading)
+{
+    Text printed;
+    for (const PageLine& line : reading) {
+        printed += line.text() + u' ';
+    }
+    return Speakable(printed);
+}
+
+// Every guess on the board, the open one among them while digits are typed.
+void SpeakBoard1(const Game& game, const PageReading& reading, SpokenScreen& spoken)
+{
+    const auto& s = game.state;
+    const int open = s.colIndex * kRowsPerColumn + s.rowIndex + 1;
+    const int shown = std::min(s.typedCount > 0 ? open : open - 1, kBoardRows);
+    for (int n = 1; n <= shown; ++n) {
+        const Text row = Trimmed(s.history.get(n));
+        const RowPlace place = PlaceOfRow(n);
+        const bool typing = n == open && s.typedCount > 0 && s.typedCount < 4;
+        Text whole = SpokenGuess(n, row);
+        Text news = typing ? SpokenDigits(row) : whole;
+        spoken.rows.push_back({std::move(whole), std::move(news), LineAt(reading, place.x, place.y)});
+    }
+    if (s.score == kSolvedScore) {
+        spoken.message = Speakable(kSolvedMessage);
+    } else if (s.pressed == kLostMark) {
+        spoken.message = Speakable(kLostMessageLive);
+    }
+    if (game.window.isEnabled(Button::Command3) && s.typedCount == 0) {
+        spoken.emptyRow = SpokenEmptyGuess(open);
+    }
+}
+
+Text PossibleAnswers(const WindowModel& window)
+{
+    std::vector<Text> answers;
+    for (std::size_t i = 0; i < kAnswerButtons.size(); ++i) {
+        if (window.isEnabled(kAnswerButtons[i])) {
+            answers.push_back(DecimalText(static_cast<int>(i)));
+        }
+    }
+    if (answers.empty()) {
+        return {};
+    }
+    return (answers.size() == 1 ? u"возможный ответ: " : u"возможные ответы: ") + SpokenList(answers);
+}
+
+// Every move with its guess and, once given, its answer.
+void SpeakBoard2(const Game& game, const PageReading& reading, SpokenScreen& spoken)
+{
+    const auto& s = game.state;
+    for (int m = 1; m <= s.moveCount; ++m) {
+        const Text answer = Trimmed(s.answers.get(m));
+        const Text guess = s.guesses.get(m);
+        Text whole = SpokenMove(m, guess);
+        Text news = whole;
+        if (!answer.empty()) {
+            whole += u", " + SpokenAnswer(answer);
+            // The code found is told whole: its move number shows with it.
+            news = m == s.moveCount && s.endFlag == kCodeFound ? whole : SpokenAnswer(answer);
+        }
+        spoken.rows.push_back({std::move(whole), std::move(news), LineAt(reading, kGuessX, RowY(m))});
+    }
+    if (s.endFlag == kCodeFound) {
+        spoken.message = Speakable(kSolvedMessage);
+    } else if (s.guesses.get(s.moveCount) == kNoGuess || s.endFlag == kPlayerError) {
+        spoken.message = Speakable(kPlayerErrorMessage);
+    }
+    spoken.prompt = PossibleAnswers(game.window);
+}
+
+}  // namespace
+
+SpokenScreen SpeakScreen(const Game& game)
+{
+    SpokenScreen spoken;
+    spoken.screen = ScreenShown(game.state);
+    const PageReading reading = ReadScreen(game);
+    switch (spoken.screen) {
+    case Screen::Start: break;
+    case Screen::Rules1:
+    case Screen::Rules2: spoken.title = RulesInWords(reading); break;
+    case Screen::Board1:
+        spoken.title = u"Игра 1";
+        SpeakBoard1(game, reading, spoken);
+        break;
+    case Screen::Board2:
+        spoken.title = u"Игра 2";
+        SpeakBoard2(game, reading, spoken);
+        break;
+    }
+    return spoken;
+}
+
+}  // namespace quorlendix

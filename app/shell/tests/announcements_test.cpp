@@ -1,0 +1,118 @@
+// What a screen reader is told after each event of whole games, in the
+// order of play: one announcement for every press, each in words.
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/shell/announcements.h"
+#include "app/shell/routing.h"
+#include "tests/support/events.h"
+#include "tests/support/test_game.h"
+#include "tests/support/texts.h"
+
+namespace quorlendix {
+namespace {
+
+using testing::Event;
+using testing::EventKind;
+using testing::Utf8;
+
+struct Step {
+    Event event;
+    TextView told;  // the whole announcement; a rules screen only by its start
+};
+
+Step Click(char key, TextView told)
+{
+    return {testing::ClickOn(key == '<' ? Button::Command10 : DigitButton(static_cast<char16_t>(key))), told};
+}
+
+// A game whose Game 1 secret and Game 2 probes are the draws for 1234: the
+// reseed of Game 2 takes the first, then come 1111 and 2222.
+class Announcements : public ::testing::Test {
+protected:
+    void SetUp() override { f.random.push(testing::SecretDraws(u"1234")); }
+
+    // Raises each event and checks what it told.
+    void Play(const std::vector<Step>& steps)
+    {
+        for (const Step& step : steps) {
+            const SpokenScreen before = SpeakScreen(f.game);
+            testing::Raise(f.game, step.event);
+            const Raised raised = step.event.kind == EventKind::Click ? Raised::ByDigitOrBack : Raised::ByOther;
+            const Text told = Announcement(before, SpeakScreen(f.game), raised);
+            const bool rules = step.told.starts_with(u"Игра Тарвиклон");
+            EXPECT_EQ(rules ? told.substr(0, step.told.size()) : told, step.told) << testing::Describe(step.event);
+        }
+    }
+
+    // The misses of a Game 1 but the last, typed without a look at what they tell.
+    void Miss(int guesses)
+    {
+        for (int n = 0; n < guesses; ++n) {
+            testing::TypeDigits(f.game, "5555");
+        }
+    }
+
+    testing::ScriptedGame f;
+};
+
+TEST_F(Announcements, TellEveryPressOfAGame1WonInWords)
+{
+    Play({
+        {testing::kGame1Mouse,
+         u"Игра Тарвиклон 1. Компьютер загадал четырехзначное число. Используя только цифры "
+         u"1, 2, 3, 4, 5, 6 отгадайте их комбинацию !"},
+        {testing::kGame1Mouse, u"Игра 1. Попытка 1: пусто."},
+        Click('1', u"1."),
+        Click('2', u"1 2."),
+        Click('<', u"1."),
+        Click('<', u"Попытка 1: пусто."),
+        Click('<', u"Попытка 1: пусто."),
+        Click('1', u"1."),
+        Click('2', u"1 2."),
+        Click('4', u"1 2 4."),
+        Click('3', u"Попытка 1: 1 2 4 3, две цифры на своих местах, две не на своих местах."),
+        Click('5', u"5."),
+        Click('5', u"5 5."),
+        Click('5', u"5 5 5."),
+        Click('6', u"Попытка 2: 5 5 5 6, ни одной верной цифры."),
+        Click('1', u"1."),
+        Click('2', u"1 2."),
+        Click('3', u"1 2 3."),
+        Click('4', u"Попытка 3: 1 2 3 4, все четыре цифры на своих местах. Комбинация угадана."),
+        {Event{EventKind::EraseAndPaint}, u""},
+        {testing::kPageClick, u""},
+    });
+}
+
+TEST_F(Announcements, TellTheLastGuessOfAGame1LostAndNothingOnItsRepaint)
+{
+    Play({{testing::kGame1Mouse, u"Игра Тарвиклон 1."}, {testing::kGame1Mouse, u"Игра 1. Попытка 1: пусто."}});
+    Miss(50);
+    Play({
+        Click('5', u"5."),
+        Click('5', u"5 5."),
+        Click('5', u"5 5 5."),
+        Click('5', u"Попытка 51: 5 5 5 5, ни одной верной цифры. Комбинация не угадана."),
+        {Event{EventKind::EraseAndPaint}, u""},
+    });
+}
+
+TEST_F(Announcements, TellEveryMoveOfAGame2WithItsAnswerAndTheAnswersStillPossible)
+{
+    Play({
+        {testing::kGame2Mouse,
+         u"Игра Тарвиклон 2. Запишите на бумаге четырехзначное число, состоящее из цифр "
+         u"1, 2, 3, 4, 5, 6."},
+        {testing::kGame2Mouse, u"Игра 2. Ход 1, догадка 1 1 1 1. Возможные ответы: 0, 1, 2, 3, 4."},
+        Click('0', u"Ответ 0. Ход 2, догадка 2 2 2 2. Возможные ответы: 0, 1, 2, 3, 4."),
+        Click('4', u"Ход 2, догадка 2 2 2 2, ответ 4. Комбинация угадана."),
+        {Event{EventKind::EraseAndPaint}, u""},
+    });
+}
+
+}  // namespace
+}  // namespace quorlendix

@@ -1,0 +1,463 @@
+#!/usr/bin/python3
+"""Games played by ear, with the keyboard alone, as a blind player plays
+them: every guess and score taken from what the voice spoke, never from
+the screen or the bus. Prints every utterance of each game as the voice
+spoke it, and what became of each result the game told.
+
+    play_by_ear.py PACE GAME...
+
+PACE    waiting: hears every result to its end before the next key; moves
+        the focus as soon as it hears the button's name.
+        fluent: a key every 250 ms; after the fourth digit or an answer,
+        Orca's "repeat last notification" (Insert+N in the tier's settings)
+        cuts the result off and says it again, and the player goes on from
+        what it said; at a game's end the last line of Orca's flat review
+        (Insert+KP_Page_Up), the focus having moved, says the end again;
+        after the lost game, flat review reads the board's first line.
+GAME    game1-won; game1-lost, a first guess, 49 misses typed as fast as
+        keys repeat with the last of them heard, and the 51st guess;
+        game2:CODE, CODE on paper, answered honestly.
+
+Reads the voice's log ($QUORLENDIX_VOICE_LOG) and Orca's debug output
+($QUORLENDIX_ORCA_LOG), in which the tier's Orca customisations write
+every stop of speech with its cause and every announcement it saved.
+Fails when a result is lost: told and neither heard to its end nor cut
+off by the player's own key, or not shown on Orca's braille line.
+"""
+import os
+import re
+import subprocess
+import sys
+import time
+
+sys.dont_write_bytecode = True  # nothing written into the sources
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import player  # noqa: E402  (the reasoning of a player by ear)
+
+KEY_GAP = 0.25  # seconds between a fluent player's keys
+ROW = ["Игра 1", "0", "1", "2", "3", "4", "5", "6", "<", "Игра 2"]  # the tab order
+KEYS = {"<": "less"}
+PATIENCE = 30  # seconds the player waits for what it expects to hear
+COUNTS = {"одна": 1, "две": 2, "три": 3, "четыре": 4}
+BRAILLE = re.compile(r"BRAILLE LINE:  '(.*)'$")
+
+
+class Failed(Exception):
+    pass
+
+
+class Utterance:
+    def __init__(self, start, language, text):
+        self.start, self.language, self.text = start, language, text
+        self.end = self.cut = None
+
+    def state(self):
+        return "heard" if self.end else "cut" if self.cut else "speaking"
+
+
+class Logs:
+    """What the voice spoke and what Orca did, read as the files grow."""
+
+    def __init__(self, voice, orca):
+        self._paths = {"voice": voice, "orca": orca}
+        self._offsets = {"voice": 0, "orca": 0}
+        self._rests = {"voice": "", "orca": ""}
+        self.utterances = []  # in the order they began
+        self._by_id = {}
+        self.saved = []  # (time, announcement) as Orca saved it for its history
+        self.stops = []  # (time, cause)
+        self.braille = set()  # every line Orca showed on its braille display
+
+    def _lines(self, which):
+        with open(self._paths[which], "rb") as f:
+            f.seek(self._offsets[which])
+            data = f.read()
+        self._offsets[which] += len(data)
+        text = self._rests[which] + data.decode("utf-8", "replace").replace("\r", "")
+        lines = text.split("\n")
+        self._rests[which] = lines.pop()
+        return lines
+
+    def update(self):
+        for line in self._lines("voice"):
+            fields = line.split("\t")
+            if fields[0] == "start":
+                u = Utterance(float(fields[1]), fields[3], fields[5].strip())
+                self.utterances.append(u)
+                self._by_id[fields[2]] = u
+            elif fields[0] in ("end", "cut") and fields[2] in self._by_id:
+                setattr(self._by_id[fields[2]], fields[0], float(fields[1]))
+        for line in self._lines("orca"):
+            braille = BRAILLE.search(line)
+            if braille:
+                self.braille.add(braille.group(1))
+            at = line.find("TIER\t")
+            if at < 0:
+                continue
+            _, when, what, detail = (line[at:].split("\t", 3) + [""])[:4]
+            (self.saved if what == "saved" else self.stops).append((float(when), detail.strip()))
+
+    def since(self, t):
+        self.update()
+        return [u for u in self.utterances if u.start >= t]
+
+
+def same(a, b):
+    return " ".join(a.split()) == " ".join(b.split())
+
+
+class Player:
+    def __init__(self, logs, pace):
+        self.logs, self.pace = logs, pace
+        self.keys = []  # (time, key)
+        self.focus = "Игра 1"
+        self.enabled = {"Игра 1", "Игра 2"}
+
+    # ---- the keyboard ----
+    def key(self, *xdotool):
+        if self.pace == "fluent" and self.keys:
+            time.sleep(max(0, self.keys[-1][0] + KEY_GAP - time.time()))
+        at = time.time()
+        subprocess.run(["xdotool", *xdotool], check=True)
+        self.keys.append((at, " ".join(xdotool[1:])))
+        return at
+
+    def move_to(self, caption):
+        """Tab or Shift+Tab over the buttons that are on, the shorter way."""
+        on = [c for c in ROW if c in self.enabled]
+        if caption not in on:
+            raise Failed(f"{caption} is not among the buttons heard on: {on}")
+        steps = (on.index(caption) - on.index(self.focus)) % len(on)
+        key, count = ("Tab", steps) if steps <= len(on) - steps else ("shift+Tab", len(on) - steps)
+        for _ in range(count):
+            i = on.index(self.focus) + (1 if key == "Tab" else -1)
+            self.focus = on[i % len(on)]
+            at = self.key("key", key)
+            if self.pace == "waiting":
+                self.hear_button(self.focus, at)
+
+    def hear_button(self, caption, after):
+        """Waits until the voice names the button that has the focus."""
+        named = re.compile(re.escape(caption) + " (нажимаемая кнопка|push button)")
+        deadline = time.time() + PATIENCE
+        while time.time() < deadline:
+            if any(named.match(u.text) for u in self.logs.since(after)):
+                return
+            time.sleep(0.02)
+        raise Failed(f"the voice never named {caption} after the focus moved")
+
+    # ---- what the player hears ----
+    def press(self, caption, listen):
+        """Space on a button; the announcement of what it changed, if listened to."""
+        self.move_to(caption)
+        at = self.key("key", "space")
+        if self.pace == "waiting":
+            return self.hear_result(at)
+        if listen:
+            time.sleep(max(0, at + KEY_GAP - time.time()))
+            return self.review()
+        return None
+
+    def announcement_after(self, t):
+        deadline = time.time() + PATIENCE
+        while time.time() < deadline:
+            self.logs.update()
+            saved = [text for when, text in self.logs.saved if when >= t]
+            if saved:
+                return saved[0]
+            time.sleep(0.02)
+        raise Failed(f"no announcement after the key at {t:.3f}")
+
+    def hear_result(self, at):
+        """The announcement spoken to its end: what a waiting player heard."""
+        told = self.announcement_after(at)
+        deadline = time.time() + PATIENCE
+        while time.time() < deadline:
+            for u in self.logs.since(at):
+                if same(u.text, told):
+                    if u.end:
+                        return u.text
+                    if u.cut:
+                        raise Failed(f"'{told}' was cut off while the player waited")
+            time.sleep(0.02)
+        raise Failed(f"'{told}' was told but never heard to its end")
+
+    def review(self):
+        """Insert+N, Orca's "repeat last notification": the latest announcement, heard to its end."""
+        return self.hear_review(("keydown", "Insert", "key", "n", "keyup", "Insert"), "Insert+N")
+
+    def review_last_line(self):
+        """Insert+KP_Page_Up, the last line of Orca's flat review: the latest announcement, at the
+        foot of the page. Orca reviews the screen as it was when the focus last moved."""
+        return self.hear_review(("keydown", "Insert", "key", "KP_Page_Up", "keyup", "Insert"), "Insert+KP_Page_Up")
+
+    def hear_review(self, keys, name):
+        at = self.key(*keys)
+        self.keys[-1] = (at, name)
+        deadline = time.time() + PATIENCE
+        while time.time() < deadline:
+            spoken = [u for u in self.logs.since(at) if u.end]
+            if spoken:
+                return spoken[0].text
+            time.sleep(0.02)
+        raise Failed(f"{name} said nothing")
+
+    def burst(self, spaces):
+        """Space on the focused button as fast as keys repeat, then the last
+        result of the burst: heard to its end, or, when the burst's own keys
+        cut it off as Orca comes to them late, said again by Insert+N."""
+        at = time.time()
+        subprocess.run(["xdotool", "key", "--delay", "20"] + ["space"] * spaces, check=True)
+        self.keys.append((at, f"{spaces} × space, 20 ms apart"))
+        self.wait_quiet(after=time.time(), seconds=3.0)
+        final = [t for w, t in self.logs.saved if w >= at][-1]
+        heard = [u for u in self.logs.since(at) if u.end]
+        if heard and same(heard[-1].text, final):
+            return heard[-1].text
+        said = self.review()
+        if not same(said, final):
+            raise Failed(f"after the burst Insert+N said '{said}', not its last result '{final}'")
+        return said
+
+    def wait_quiet(self, after=0.0, seconds=1.0):
+        """Until something spoken after a time has been heard to its end and
+        nothing more for a while: what a game's end or a burst left to say."""
+        deadline = time.time() + PATIENCE
+        while time.time() < deadline:
+            spoken = self.logs.since(0)
+            heard = [u.end for u in spoken if u.start >= after and u.end]
+            busy = spoken and spoken[-1].state() == "speaking"
+            last = max([u.end or u.cut or u.start for u in spoken] or [0])
+            if heard and not busy and time.time() - last > seconds:
+                return
+            time.sleep(0.05)
+        raise Failed("the voice never fell silent")
+
+    # ---- the games ----
+    def open_game(self, button, listen_to_rules):
+        """The rules, then a new game, from its button."""
+        self.move_to(button)
+        at = self.key("key", "space")
+        rules = self.announcement_after(at)
+        if not rules.startswith("Игра Тарвиклон"):
+            raise Failed(f"{button} told '{rules}', not its rules")
+        if listen_to_rules and self.pace == "waiting":
+            self.hear_result(at)
+        else:
+            time.sleep(KEY_GAP)
+        at = self.key("key", "space")
+        return self.hear_result(at) if self.pace == "waiting" else self.review()
+
+    def type_guess(self, guess, listen=True):
+        for digit in guess[:3]:
+            self.press(digit, listen=False)
+        return self.press(guess[3], listen)
+
+    def game_over(self, button, told):
+        """The focus on the game's own button, heard at a waiting pace, the
+        end found again by flat review at a fluent one; only the game
+        buttons on."""
+        self.enabled = {"Игра 1", "Игра 2"}
+        self.focus = button
+        if self.pace == "waiting":
+            self.hear_button(button, self.keys[-1][0])
+            self.wait_quiet(after=self.keys[-1][0])
+        elif not same(self.review_last_line(), told):
+            raise Failed(f"flat review's last line is not the end of the game, '{told}'")
+
+    def game1_won(self, listen_to_rules=True):
+        start = self.open_game("Игра 1", listen_to_rules)
+        expect(start, r"Игра 1\. Попытка 1: пусто\.")
+        self.enabled = set(ROW) - {"0"}
+        history = []
+        for n in range(1, 11):
+            guess = player_next(history)
+            said = self.type_guess(guess)
+            number, digits, score, message = game1_result(said)
+            if (number, digits) != (n, guess):
+                raise Failed(f"guess {n}, {guess}, was told as '{said}'")
+            history.append(f"{guess}:{score}")
+            if score == "$$$$":
+                if message != "Комбинация угадана.":
+                    raise Failed(f"the win was told as '{said}'")
+                self.game_over("Игра 1", said)
+                return history
+        raise Failed(f"no win in ten guesses: {history}")
+
+    def game1_lost(self, listen_to_rules=False):
+        self.open_game("Игра 1", listen_to_rules)
+        self.enabled = set(ROW) - {"0"}
+        said = self.type_guess("1122")
+        _, _, score, _ = game1_result(said)
+        if score == "$$$$":
+            return None  # the secret by chance: no loss to play
+        wrong = subprocess.run([sys.executable, player.__file__, "wrong-digit", f"1122:{score}"], check=True,
+                               capture_output=True, text=True).stdout.strip()
+        self.move_to(wrong)
+        self.burst(49 * 4)
+        said = self.type_guess(wrong * 4)
+        number, digits, score, message = game1_result(said)
+        if (number, digits, message) != (51, wrong * 4, "Комбинация не угадана."):
+            raise Failed(f"the 51st guess was told as '{said}'")
+        self.game_over("Игра 1", said)
+        if self.pace == "fluent":
+            self.review_board()
+        return said
+
+    def review_board(self):
+        """Flat review from the top: the buttons' line, then the board's
+        first line, where the three columns of a full board stand side by
+        side, each guess with its number, once; the next item, the second
+        column's guess."""
+        self.hear_review(("keydown", "Insert", "key", "KP_Home", "keyup", "Insert"), "Insert+KP_Home")
+        line = self.hear_review(("key", "KP_Page_Up"), "KP_Page_Up")
+        expect(line, r"Попытка 1: [1-6 ]+, [^П]+ Попытка 18: [1-6 ]+, [^П]+ Попытка 35: [1-6 ]+, [^П]+")
+        item = self.hear_review(("key", "KP_Right"), "KP_Right")
+        expect(item, r"Попытка 18: [1-6 ]+, [^П]+")
+
+    def game2(self, code, listen_to_rules=True):
+        said = self.open_game("Игра 2", listen_to_rules)
+        for move in range(1, 11):
+            number, guess, possible = game2_move(said)
+            if number != move:
+                raise Failed(f"move {move} was told as '{said}'")
+            self.enabled = {"Игра 1", "Игра 2"} | set(possible)
+            if self.focus not in self.enabled:
+                self.focus = nearest(self.focus, possible)
+                if self.pace == "waiting":
+                    self.hear_button(self.focus, self.keys[-1][0])
+            answer = str(player.places(code, guess))
+            if answer not in possible:
+                raise Failed(f"the honest answer {answer} to {guess} is not among {possible}")
+            said = self.press(answer, listen=True)
+            if answer == "4":
+                expect(said, rf"Ход {move}, догадка {spaced(guess)}, ответ 4\. Комбинация угадана\.")
+                self.game_over("Игра 2", said)
+                return move
+            expect(said, rf"Ответ {answer}\. Ход {move + 1}, .*")
+            said = said.split(". ", 1)[1]
+        raise Failed(f"{code} was not found by move 10")
+
+
+def player_next(history):
+    return subprocess.run([sys.executable, player.__file__, "next", *history], check=True, capture_output=True,
+                          text=True).stdout.strip()
+
+
+def spaced(code):
+    return " ".join(code)
+
+
+def expect(said, pattern):
+    if not re.fullmatch(pattern, said):
+        raise Failed(f"heard '{said}', not /{pattern}/")
+
+
+def nearest(caption, possible):
+    return min(possible, key=lambda a: (abs(int(a) - int(caption)) if caption.isdigit() else 0, int(a)))
+
+
+def score_of(words):
+    """The marks of a score told in words: '$' for a digit in its place, '*' for one elsewhere."""
+    if words == "все четыре цифры на своих местах":
+        return "$$$$"
+    if words == "ни одной верной цифры":
+        return ""
+    marks = {"$": 0, "*": 0}
+    for part in words.split(", "):
+        m = re.fullmatch(r"(одна|две|три|четыре)(?: цифр[аы])? (не )?на (?:своём месте|своих местах)", part)
+        if not m:
+            raise Failed(f"a score not understood: '{words}'")
+        marks["*" if m.group(2) else "$"] += COUNTS[m.group(1)]
+    return "$" * marks["$"] + "*" * marks["*"]
+
+
+def game1_result(said):
+    m = re.fullmatch(r"Попытка (\d+): ([1-6](?: [1-6]){3}), (.+?)\.(?: (Комбинация (?:не )?угадана\.))?", said)
+    if not m:
+        raise Failed(f"a result not understood: '{said}'")
+    return int(m.group(1)), m.group(2).replace(" ", ""), score_of(m.group(3)), m.group(4)
+
+
+def game2_move(said):
+    m = re.fullmatch(r"(?:Игра 2\. )?Ход (\d+), догадка ([1-6](?: [1-6]){3})\. "
+                     r"Возможн(?:ые ответы|ый ответ): ([0-4](?:, [0-4])*)\.", said)
+    if not m:
+        raise Failed(f"a move not understood: '{said}'")
+    return int(m.group(1)), m.group(2).replace(" ", ""), m.group(3).split(", ")
+
+
+def fates(logs, since, until):
+    """Each announcement of the game and what became of it: heard, or cut
+    off (or dropped before it began) by the first stop of speech after it."""
+    rows = []
+    for when, told in [(w, t) for w, t in logs.saved if since <= w <= until]:
+        spoken = [u for u in logs.utterances if u.start >= when and same(u.text, told)]
+        u = spoken[0] if spoken else None
+        if u and u.end:
+            rows.append((when, told, "heard", None))
+            continue
+        stops = [c for w, c in logs.stops if w >= (u.start if u else when)]
+        cause = stops[0] if stops else "nothing"
+        rows.append((when, told, "cut" if u else "dropped", "own key" if cause == "key" else cause))
+    return rows
+
+
+def report(logs, p, name, since):
+    until = time.time()
+    print(f"--- {name}, at a {p.pace} pace: every utterance, start and end in seconds from the game's start")
+    events = [(k, f"key {key}") for k, key in p.keys if k >= since]
+    for u in logs.utterances:
+        if u.start >= since:
+            finish = f"{(u.end or u.cut) - since:7.2f}" if (u.end or u.cut) else "    ..."
+            events.append((u.start, f"{u.start - since:7.2f} {finish} {u.state():5} [{u.language}] {u.text}"))
+    for when, line in sorted(events):
+        print(f"    {line}" if line.startswith("key") else f"  {line}")
+    lost = 0
+    counts = {}
+    for when, told, fate, cause in fates(logs, since, until):
+        counts[fate] = counts.get(fate, 0) + 1
+        if fate != "heard" and cause != "own key":
+            lost += 1
+            print(f"  LOST: '{told}' {fate} by {cause}")
+    unbrailled = [told for when, told in logs.saved if since <= when <= until and told not in logs.braille]
+    for told in unbrailled:
+        print(f"  NOT ON THE BRAILLE LINE: '{told}'")
+    lost += len(unbrailled)
+    languages = sorted({u.language for u in logs.utterances if u.start >= since})
+    print(f"  results: {counts}; cut off by anything but the player's own key, or not on the braille line: {lost}; "
+          f"voices: {languages}")
+    return lost
+
+
+def main(pace, *games):
+    logs = Logs(os.environ["QUORLENDIX_VOICE_LOG"], os.environ["QUORLENDIX_ORCA_LOG"])
+    p = Player(logs, pace)
+    lost = 0
+    heard_rules = set()
+    for game in games:
+        since = time.time()
+        try:
+            if game == "game1-won":
+                outcome = p.game1_won("1" not in heard_rules)
+                heard_rules.add("1")
+            elif game == "game1-lost":
+                outcome = p.game1_lost("1" not in heard_rules)
+                heard_rules.add("1")
+            else:
+                outcome = p.game2(game.split(":", 1)[1], "2" not in heard_rules)
+                heard_rules.add("2")
+        except Failed as failure:
+            report(logs, p, game, since)
+            print(f"FAIL: {game} at a {pace} pace: {failure}")
+            return 1
+        lost += report(logs, p, game, since)
+        print(f"ok: {game} at a {pace} pace: {outcome}")
+    if lost:
+        print(f"FAIL: {lost} results cut off by something other than the player's own key, or not on the braille line")
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(*sys.argv[1:]))
