@@ -60,11 +60,14 @@ silent_accessibility_bus() {
   made=unix:path=$work/a11y-bus
   xprop -root -f AT_SPI_BUS 8s -set AT_SPI_BUS "$made"
 }
-# The launcher takes its name on the session bus, then stops.
+# The launcher takes its name on the session bus, then stops. It stops in a
+# session of its own: a stopped process in a process group that another
+# process's exit leaves orphaned gets a hangup and a continue from the
+# kernel, which ended it mid-case in a full test run.
 stopped_launcher() {
   local launcher_pid
   session_bus
-  DBUS_SESSION_BUS_ADDRESS=$session "$launcher" --launch-immediately >"$work/launcher.log" 2>&1 &
+  DBUS_SESSION_BUS_ADDRESS=$session setsid "$launcher" --launch-immediately >"$work/launcher.log" 2>&1 &
   launcher_pid=$!
   helpers+=("$launcher_pid")
   for _ in $(seq 100); do
@@ -75,6 +78,7 @@ stopped_launcher() {
   done
   # shellcheck disable=SC2207 # process ids, one word each
   helpers+=($(pgrep -P "$launcher_pid" || true))  # the accessibility bus it started
+  [[ "$(cat "/proc/$launcher_pid/comm" 2>/dev/null)" == at-spi-bus-lau* ]] || fail "the launcher runs under another process"
   kill -STOP "$launcher_pid"
 }
 no_fonts() {
