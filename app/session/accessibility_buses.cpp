@@ -11,6 +11,7 @@
 
 #include "app/session/answer_deadline.h"
 #include "app/session/environment_variable.h"
+#include "app/session/session_bus_autolaunch.h"
 
 namespace quorlendix {
 
@@ -18,6 +19,10 @@ namespace {
 
 // No socket can stand under /dev/null, so a connection there fails at once.
 constexpr const char* kAddressThatFails = "unix:path=/dev/null/bus";
+
+// What the bus library makes of no session bus named: one it starts for the
+// X display.
+constexpr const char* kAutolaunch = "autolaunch:";
 
 constexpr const char* kLauncher = "org.a11y.Bus";
 constexpr const char* kLauncherPath = "/org/a11y/bus";
@@ -29,7 +34,8 @@ struct Talk {
     std::string address;
 };
 
-// Whom the look is talking to: what the game names when the look is late.
+// Whom the look is talking to: what the game names when the look is late;
+// and the session bus it had started, which the toolkit is then given.
 class Progress {
 public:
     void talkTo(Party party, std::string address)
@@ -42,10 +48,21 @@ public:
         const std::lock_guard lock(mutex_);
         return now_;
     }
+    void sessionBusStarted(std::string address)
+    {
+        const std::lock_guard lock(mutex_);
+        started_ = std::move(address);
+    }
+    [[nodiscard]] std::string startedSessionBus() const
+    {
+        const std::lock_guard lock(mutex_);
+        return started_;
+    }
 
 private:
     mutable std::mutex mutex_;
     Talk now_;
+    std::string started_;
 };
 
 struct CloseConnection {
@@ -79,7 +96,7 @@ std::string SessionBusAddress()
             return "unix:path=" + std::string(escaped.get());
         }
     }
-    return "autolaunch:";
+    return kAutolaunch;
 }
 
 // The bridge's calls wait for their replies as long as a bus takes; so do
@@ -175,8 +192,16 @@ void Look(Progress& progress, const std::string& busOnScreen)
     if (std::string named = EnvironmentVariable("AT_SPI_BUS_ADDRESS"); !named.empty()) {
         buses.push_back(std::move(named));
     } else {
-        const std::string sessionAddress = SessionBusAddress();
+        std::string sessionAddress = SessionBusAddress();
         progress.talkTo(Party::SessionBus, sessionAddress);
+        if (sessionAddress == kAutolaunch) {
+            sessionAddress = AutolaunchedSessionBus();
+            if (sessionAddress.empty()) {
+                return;  // the bridge's own start of a bus fails the same way, at once
+            }
+            progress.sessionBusStarted(sessionAddress);
+            progress.talkTo(Party::SessionBus, sessionAddress);
+        }
         const Connection session = Open(sessionAddress);
         if (!session) {
             return;
@@ -218,7 +243,11 @@ std::string KeepTheBridgeFromWaiting(const std::string& accessibilityBusOnScreen
         Look(*progress, accessibilityBusOnScreen);
         return true;
     };
-    if (WithinDeadline<bool>(kAnswerDeadline, look, [](bool /*late*/) {})) {
+    const bool answered = WithinDeadline<bool>(kAnswerDeadline, look, [](bool /*late*/) {}).has_value();
+    if (const std::string started = progress->startedSessionBus(); !started.empty()) {
+        setenv("DBUS_SESSION_BUS_ADDRESS", started.c_str(), 1);
+    }
+    if (answered) {
         return {};
     }
     // Without a session bus the bridge asks for nothing else; without an

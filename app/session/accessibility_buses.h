@@ -16,7 +16,8 @@ namespace quorlendix {
 // Looks at the buses as the bridge will (the bus on the screen is the X root
 // window's, empty on Wayland or where it names none). Where one did not
 // answer, it changes the environment that the bridge reads and returns the
-// one line to print; otherwise it changes nothing and returns nothing.
+// one line to print; otherwise it returns nothing. A session bus it had to
+// start is handed to the bridge in DBUS_SESSION_BUS_ADDRESS.
 std::string KeepTheBridgeFromWaiting(const std::string& accessibilityBusOnScreen);
 
 }  // namespace quorlendix

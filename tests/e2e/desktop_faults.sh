@@ -8,6 +8,8 @@
 #   row's line on standard error, and no window;
 # - plays: the window shows with at most the row's line on standard error,
 #   and a press of "Игра 1" shows its rules;
+# - plays_on_started_bus: plays, and is a client of the session bus that
+#   dbus-launch started for the X display, where a screen reader finds it;
 # - follows: once the window shows, the row's change of the screen moves
 #   its client area to the row's corner, and a press of "Игра 2" there shows
 #   its rules.
@@ -19,7 +21,7 @@
 set -euo pipefail
 game=$1 frames=$2 listener=$3
 x_server=none
-tools="Xvfb xdotool xwininfo xprop xrandr import convert python3 dbus-daemon dbus-send pgrep"
+tools="Xvfb xdotool xwininfo xprop xrandr import convert python3 dbus-daemon dbus-send dbus-launch dbus-uuidgen pgrep"
 source "$(dirname "$0")/x_session.sh"
 launcher=/usr/libexec/at-spi-bus-launcher
 [ -x "$launcher" ] || fail "missing $launcher (scripts/install-deps installs at-spi2-core)"
@@ -163,6 +165,19 @@ plays() {
   check_line
   pass "the window shows after $took s and plays${expected:+; said: $(cat "$work/err")}"
 }
+plays_on_started_bus() {
+  plays
+  local bus client clients=""
+  bus=$(dbus-launch --autolaunch "$(dbus-uuidgen --get)" --binary-syntax --close-stderr | tr '\0' '\n' | head -1)
+  # A client that asked for the names may be gone when its number is asked.
+  for client in $(dbus-send --bus="$bus" --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.ListNames | grep -o '":[0-9.]*"' | tr -d '"'); do
+    clients+=" $(dbus-send --bus="$bus" --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+      org.freedesktop.DBus.GetConnectionUnixProcessID "string:$client" 2>/dev/null | awk '/uint32/ { print $2 }' || true)"
+  done
+  [[ " $clients " == *" $game_pid "* ]] || fail "not a client of the session bus started at $bus"
+  pass "a client of the session bus started for the display"
+}
 follows() {
   start
   await_window
@@ -208,6 +223,7 @@ an X server that never answers|silent_x_server|DISPLAY=@made@|-|refused|deadline
 a compositor that never answers|silent_compositor|-u DISPLAY WAYLAND_DISPLAY=@made@|-|refused|deadline|quorlendix: no display could be opened; tried DISPLAY not set, WAYLAND_DISPLAY=@made@ (no answer within 5 s)
 a session bus that never answers|silent_session_bus|DBUS_SESSION_BUS_ADDRESS=@made@|-|plays|deadline|quorlendix: the session bus at @made@ did not answer within 5 s; a screen reader will not see the game this time
 an accessibility bus that never answers|silent_accessibility_bus|DBUS_SESSION_BUS_ADDRESS=@session@|-|plays|deadline|quorlendix: the accessibility bus at @made@ did not answer within 5 s; a screen reader will not see the game this time
+no session bus named: one started for the display|-|-u DBUS_SESSION_BUS_ADDRESS|-|plays_on_started_bus|-|
 the accessibility bus's launcher stopped|stopped_launcher|DBUS_SESSION_BUS_ADDRESS=@session@|-|plays|deadline|quorlendix: the accessibility bus's launcher (org.a11y.Bus on the session bus) did not answer within 5 s; a screen reader will not see the game this time
 no font at all|no_fonts|FONTCONFIG_FILE=@made@|-|refused|-|quorlendix: no installed font can draw the page's Cyrillic text; looked for Courier New, Liberation Mono, MS Sans Serif, Liberation Sans, DejaVu Sans; fonts-liberation or fonts-dejavu gives them
 a platform that does not exist|-|QT_QPA_PLATFORM=nonsense|-|refused|-|quorlendix: QT_QPA_PLATFORM=nonsense names no display platform of the toolkit; its platforms are *offscreen*, xcb

@@ -1,0 +1,111 @@
+#include "app/session/session_bus_autolaunch.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <dbus/dbus.h>
+#include <fcntl.h>
+#include <memory>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "app/session/environment_variable.h"
+
+namespace quorlendix {
+
+namespace {
+
+using DBusString = std::unique_ptr<char, decltype(&dbus_free)>;
+
+class SpawnActions {
+public:
+    SpawnActions() { posix_spawn_file_actions_init(&actions_); }
+    ~SpawnActions() { posix_spawn_file_actions_destroy(&actions_); }
+    SpawnActions(const SpawnActions&) = delete;
+    SpawnActions& operator=(const SpawnActions&) = delete;
+    posix_spawn_file_actions_t* get() { return &actions_; }
+
+private:
+    posix_spawn_file_actions_t actions_{};
+};
+
+// dbus-launch as the bus library runs it: nothing on its input, its output
+// to the pipe, no other descriptor of the game.
+pid_t SpawnLauncher(const std::string& machineId, int output)
+{
+    SpawnActions actions;
+    posix_spawn_file_actions_addopen(actions.get(), STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(actions.get(), output, STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(actions.get(), STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addclosefrom_np(actions.get(), STDERR_FILENO + 1);
+    std::array<std::string, 5> words{"dbus-launch", "--autolaunch", machineId, "--binary-syntax", "--close-stderr"};
+    std::array<char*, words.size() + 1> arguments{};
+    std::transform(words.begin(), words.end(), arguments.begin(), [](std::string& word) { return word.data(); });
+    // From where the bus library runs it, else from PATH, as it does.
+    pid_t child = -1;
+    const auto spawned = [&](auto spawn, const char* program) {
+        return spawn(&child, program, actions.get(), nullptr, arguments.data(), environ) == 0;
+    };
+    if (spawned(posix_spawn, QUORLENDIX_DBUS_BINDIR "/dbus-launch") || spawned(posix_spawnp, "dbus-launch")) {
+        return child;
+    }
+    return -1;
+}
+
+// All that dbus-launch writes: the address, a nul, then its process and
+// window numbers.
+std::string ReadAll(int input)
+{
+    std::string text;
+    std::array<char, 256> chunk{};
+    for (;;) {
+        const ssize_t count = read(input, chunk.data(), chunk.size());
+        if (count > 0) {
+            text.append(chunk.data(), static_cast<size_t>(count));
+        } else if (count == 0 || errno != EINTR) {
+            return text;
+        }
+    }
+}
+
+bool EndedWell(pid_t child)
+{
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0) {
+        if (errno != EINTR) {
+            return false;
+        }
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+}  // namespace
+
+std::string AutolaunchedSessionBus()
+{
+    // The bus library starts nothing without an X display, nor for a
+    // program that runs with another user's rights.
+    if (EnvironmentVariable("DISPLAY").empty() || getuid() != geteuid()) {
+        return {};
+    }
+    DBusError error;
+    dbus_error_init(&error);
+    const DBusString machineId(dbus_try_get_local_machine_id(&error), &dbus_free);
+    dbus_error_free(&error);
+    std::array<int, 2> ends{};  // read, write
+    if (!machineId || pipe2(ends.data(), O_CLOEXEC) != 0) {
+        return {};
+    }
+    const pid_t child = SpawnLauncher(machineId.get(), ends[1]);
+    close(ends[1]);
+    const std::string output = child < 0 ? std::string() : ReadAll(ends[0]);
+    close(ends[0]);
+    if (child < 0 || !EndedWell(child)) {
+        return {};
+    }
+    return output.substr(0, output.find('\0'));
+}
+
+}  // namespace quorlendix
