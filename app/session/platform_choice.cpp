@@ -130,7 +130,7 @@ PlatformChoice ChoosePlatform(const SessionVariables& session, const ToolkitPlat
 {
     const std::vector<std::string> names = PlatformNames(session.qtPlatform);
     if (!names.empty()) {
-        return CheckPlayersPlatform(session, names, toolkitPlatforms(), opens);
+        return CheckPlayersPlatform(session, names, toolkitPlatforms(names), opens);
     }
     std::optional<DisplayAnswer> x11;
     if (!session.display.empty()) {

@@ -43,8 +43,9 @@ struct PlatformChoice {
 // it; empty entries and empty parts count for nothing. Lower case, in order.
 std::vector<std::string> PlatformNames(const std::string& list);
 
-// The names (lower case) of the toolkit's platforms.
-using ToolkitPlatforms = std::function<std::vector<std::string>()>;
+// The names (lower case) of the toolkit's platforms, given those the player
+// wants: all of them, or only some where it has every one wanted.
+using ToolkitPlatforms = std::function<std::vector<std::string>(const std::vector<std::string>& wanted)>;
 
 // Tries the displays in the order of preference and takes the first that
 // opens. A platform list the player set is only checked against the

@@ -43,17 +43,40 @@ void AddNamesOf(const QString& plugin, std::vector<std::string>& names)
     }
 }
 
+bool IsNamedForOneOf(const QFileInfo& plugin, const std::vector<std::string>& wanted)
+{
+    const std::string name = plugin.baseName().toLower().toStdString();
+    return std::any_of(wanted.begin(), wanted.end(),
+                       [&name](const std::string& platform) { return name == "libq" + platform; });
+}
+
+bool HasAll(const std::vector<std::string>& names, const std::vector<std::string>& wanted)
+{
+    return std::all_of(wanted.begin(), wanted.end(), [&names](const std::string& platform) {
+        return std::find(names.begin(), names.end(), platform) != names.end();
+    });
+}
+
 }  // namespace
 
-std::vector<std::string> ToolkitPlatformNames()
+std::vector<std::string> ToolkitPlatformNames(const std::vector<std::string>& wanted)
 {
-    std::vector<std::string> names;
+    QFileInfoList plugins;
     for (const QString& folder : PluginFolders()) {
         for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files)) {
             if (QLibrary::isLibrary(file.fileName())) {
-                AddNamesOf(file.absoluteFilePath(), names);
+                plugins << file;
             }
         }
+    }
+    std::stable_partition(plugins.begin(), plugins.end(),
+                          [&wanted](const QFileInfo& plugin) { return IsNamedForOneOf(plugin, wanted); });
+    std::vector<std::string> names;
+    for (const QFileInfo& plugin : plugins) {
+        if (!wanted.empty() && HasAll(names, wanted)) {
+            break;
+        }
+        AddNamesOf(plugin.absoluteFilePath(), names);
     }
     return names;
 }

@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cctype>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -71,35 +73,53 @@ const Case kCases[] = {
 };
 
 // The platforms of the toolkit, in the order its plugin folder lists them.
-std::vector<std::string> TheToolkitsPlatforms()
-{
-    return {"wayland-egl", "xcb", "offscreen", "minimal", "wayland"};
-}
+const std::vector<std::string> kToolkitsPlatforms{"wayland-egl", "xcb", "offscreen", "minimal", "wayland"};
 // clang-format on
+
+std::vector<std::string> AllPlatforms(const std::vector<std::string>& /*wanted*/)
+{
+    return kToolkitsPlatforms;
+}
+
+// As the toolkit's plugins are read: only the wanted ones where it has them all.
+std::vector<std::string> WantedPlatformsWhereAllExist(const std::vector<std::string>& wanted)
+{
+    const bool allExist = std::all_of(wanted.begin(), wanted.end(), [](const std::string& name) {
+        return std::find(kToolkitsPlatforms.begin(), kToolkitsPlatforms.end(), name) != kToolkitsPlatforms.end();
+    });
+    return allExist ? wanted : kToolkitsPlatforms;
+}
 
 char LetterOf(DisplayKind kind)
 {
     return kind == DisplayKind::X11 ? 'x' : 'w';
 }
 
+// Whether the toolkit's plugins were all read or only the wanted ones, the
+// choice is the same.
 TEST(PlatformChoice, TakesTheFirstDisplayThatOpensInTheOrderOfPreference)
 {
-    for (const Case& c : kCases) {
-        SCOPED_TRACE(c.name);
-        const std::string opening = c.opening;
-        std::string tried;
-        const PlatformChoice choice = ChoosePlatform(c.session, TheToolkitsPlatforms, [&](DisplayKind kind) {
-            const char letter = LetterOf(kind);
-            tried += letter;
-            if (opening.find(letter) != std::string::npos) {
-                return DisplayAnswer::Opens;
-            }
-            return opening.find(static_cast<char>(std::toupper(letter))) != std::string::npos ? DisplayAnswer::Silent
-                                                                                              : DisplayAnswer::Refuses;
-        });
-        EXPECT_EQ(choice.platform, c.platform);
-        EXPECT_EQ(tried, c.tried);
-        EXPECT_EQ(choice.error, c.error);
+    const std::vector<std::pair<const char*, ToolkitPlatforms>> readings{
+        {"every plugin read", AllPlatforms}, {"only the wanted plugins read", WantedPlatformsWhereAllExist}};
+    for (const auto& [reading, toolkitPlatforms] : readings) {
+        for (const Case& c : kCases) {
+            SCOPED_TRACE(std::string(c.name) + ", " + reading);
+            const std::string opening = c.opening;
+            std::string tried;
+            const PlatformChoice choice = ChoosePlatform(c.session, toolkitPlatforms, [&](DisplayKind kind) {
+                const char letter = LetterOf(kind);
+                tried += letter;
+                if (opening.find(letter) != std::string::npos) {
+                    return DisplayAnswer::Opens;
+                }
+                return opening.find(static_cast<char>(std::toupper(letter))) != std::string::npos
+                           ? DisplayAnswer::Silent
+                           : DisplayAnswer::Refuses;
+            });
+            EXPECT_EQ(choice.platform, c.platform);
+            EXPECT_EQ(tried, c.tried);
+            EXPECT_EQ(choice.error, c.error);
+        }
     }
 }
 
