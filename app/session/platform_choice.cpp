@@ -105,6 +105,22 @@ PlatformChoice CheckPlayersPlatform(const SessionVariables& session, const std::
     return {{}, anyExists ? NoDisplay(tried) : NoSuchPlatform(session, toolkitPlatforms)};
 }
 
+// Only a session without an X server gets this far, and the toolkit's
+// Wayland platform comes in a package of its own, which a player may not
+// have installed.
+PlatformChoice WaylandWhereTheToolkitHasIt(const SessionVariables& session, const ToolkitPlatforms& toolkitPlatforms)
+{
+    const std::vector<std::string> platforms = toolkitPlatforms({"wayland"});
+    if (std::find(platforms.begin(), platforms.end(), "wayland") != platforms.end()) {
+        return {"wayland", {}};
+    }
+    const std::string display = session.waylandDisplay.empty() ? "the Wayland compositor's default socket"
+                                                               : "WAYLAND_DISPLAY=" + session.waylandDisplay;
+    return {{},
+            "quorlendix: the only display that opened, " + display +
+                ", needs the toolkit's Wayland platform, which is not installed; qt6-wayland gives it"};
+}
+
 }  // namespace
 
 SessionVariables SessionFromEnvironment()
@@ -145,7 +161,7 @@ PlatformChoice ChoosePlatform(const SessionVariables& session, const ToolkitPlat
     if (!session.waylandDisplay.empty() || session.sessionType == "wayland") {
         wayland = opens(DisplayKind::Wayland);
         if (wayland == DisplayAnswer::Opens) {
-            return {"wayland", {}};
+            return WaylandWhereTheToolkitHasIt(session, toolkitPlatforms);
         }
     }
     return {{},

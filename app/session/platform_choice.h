@@ -48,10 +48,12 @@ std::vector<std::string> PlatformNames(const std::string& list);
 using ToolkitPlatforms = std::function<std::vector<std::string>(const std::vector<std::string>& wanted)>;
 
 // Tries the displays in the order of preference and takes the first that
-// opens. A platform list the player set is only checked against the
-// toolkit's platforms, asked for only then, and against the displays its
-// platforms need: where no platform of the list exists, or none of its
-// displays opens, the toolkit would abort with advice that does not fit.
+// opens; Wayland only where the toolkit has its platform. A platform list
+// the player set is only checked against the toolkit's platforms and
+// against the displays its platforms need: where no platform of the list
+// exists, or none of its displays opens, the toolkit would abort with
+// advice that does not fit. The toolkit's platforms are asked for only in
+// those two cases.
 PlatformChoice ChoosePlatform(const SessionVariables& session, const ToolkitPlatforms& toolkitPlatforms,
                               const DisplayOpens& opens);
 

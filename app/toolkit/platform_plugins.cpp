@@ -43,11 +43,14 @@ void AddNamesOf(const QString& plugin, std::vector<std::string>& names)
     }
 }
 
+// libqxcb.so for xcb; libqwayland-generic.so for wayland.
 bool IsNamedForOneOf(const QFileInfo& plugin, const std::vector<std::string>& wanted)
 {
     const std::string name = plugin.baseName().toLower().toStdString();
-    return std::any_of(wanted.begin(), wanted.end(),
-                       [&name](const std::string& platform) { return name == "libq" + platform; });
+    return std::any_of(wanted.begin(), wanted.end(), [&name](const std::string& platform) {
+        const std::string stem = "libq" + platform;
+        return name.rfind(stem, 0) == 0 && (name.size() == stem.size() || name[stem.size()] == '-');
+    });
 }
 
 bool HasAll(const std::vector<std::string>& names, const std::vector<std::string>& wanted)

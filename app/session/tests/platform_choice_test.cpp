@@ -123,6 +123,45 @@ TEST(PlatformChoice, TakesTheFirstDisplayThatOpensInTheOrderOfPreference)
     }
 }
 
+// The toolkit's Wayland platform is a package of its own. A session with
+// an X server does without it, and the plugins are not read for it.
+TEST(PlatformChoice, RefusesWaylandAloneWhereTheToolkitHasNoWaylandPlatform)
+{
+    struct WithoutWayland {
+        const char* name;
+        SessionVariables session;
+        DisplayAnswer x11;
+        const char* platform;
+        int platformsRead;
+        const char* error;
+    };
+    // clang-format off
+    const WithoutWayland cases[] = {
+        {"a Wayland desktop without an X server", {"", "", "wayland-0", "wayland"}, DisplayAnswer::Refuses, "", 1,
+         "quorlendix: the only display that opened, WAYLAND_DISPLAY=wayland-0, needs the toolkit's Wayland platform, "
+         "which is not installed; qt6-wayland gives it"},
+        {"a compositor on its default socket", {"", "", "", "wayland"}, DisplayAnswer::Refuses, "", 1,
+         "quorlendix: the only display that opened, the Wayland compositor's default socket, needs the toolkit's "
+         "Wayland platform, which is not installed; qt6-wayland gives it"},
+        {"a Wayland desktop with XWayland", {"", ":1", "wayland-0", "wayland"}, DisplayAnswer::Opens, "xcb", 0, ""},
+    };
+    // clang-format on
+    for (const WithoutWayland& c : cases) {
+        SCOPED_TRACE(c.name);
+        int platformsRead = 0;
+        const PlatformChoice choice = ChoosePlatform(
+            c.session,
+            [&platformsRead](const std::vector<std::string>& /*wanted*/) {
+                ++platformsRead;
+                return std::vector<std::string>{"xcb", "offscreen", "minimal"};
+            },
+            [&c](DisplayKind kind) { return kind == DisplayKind::X11 ? c.x11 : DisplayAnswer::Opens; });
+        EXPECT_EQ(choice.platform, c.platform);
+        EXPECT_EQ(platformsRead, c.platformsRead);
+        EXPECT_EQ(choice.error, c.error);
+    }
+}
+
 TEST(PlatformChoice, ReadsTheNamesOfAPlatformListAsTheToolkitDoes)
 {
     EXPECT_EQ(PlatformNames("xcb"), (std::vector<std::string>{"xcb"}));
