@@ -10,7 +10,7 @@
 #   dbus-run-session -- orca_test.sh <game prefix> <application id> ru|c waiting|fluent
 set -euo pipefail
 prefix=$1 app_id=$2 language=$3 pace=$4
-tools="xdotool espeak-ng localedef"
+tools="xdotool espeak-ng localedef orca speech-dispatcher script"
 source "$(dirname "$0")/a11y_session.sh"
 
 use_locale "$language"
