@@ -29,6 +29,10 @@ constexpr Button DigitButton(char16_t caption)
     return static_cast<Button>(IndexOf(Button::Command2) + static_cast<std::size_t>(caption - u'0'));
 }
 
+// The answer buttons of Game 2, "0" to "4", in the order of their captions.
+inline constexpr std::array kAnswerButtons{DigitButton(u'0'), DigitButton(u'1'), DigitButton(u'2'), DigitButton(u'3'),
+                                           DigitButton(u'4')};
+
 // One entry per button, Command1 first: on, off, or left as it is.
 enum class Switch { Off, On, Keep };
 using ButtonPattern = std::array<Switch, kButtonCount>;

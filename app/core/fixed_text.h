@@ -26,6 +26,18 @@ constexpr char16_t DigitChar(int d)
     return static_cast<char16_t>(u'0' + d);
 }
 
+constexpr bool IsDigit(char16_t c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// The text without the blanks at its end.
+inline Text WithoutTrailingBlanks(TextView text)
+{
+    const auto last = text.find_last_not_of(u' ');
+    return Text(text.substr(0, last == TextView::npos ? 0 : last + 1));
+}
+
 // The i-th character (1-based) of a text as a text of its own; the empty
 // text where the text is too short.
 inline Text CharAt(TextView text, int i)

@@ -34,12 +34,6 @@ std::vector<VisibleText> OverlayByPlace(const std::vector<DrawnItem>& items)
     return places;
 }
 
-void DropTrailingBlanks(Text& text)
-{
-    const auto last = text.find_last_not_of(kBlank);
-    text.erase(last == Text::npos ? 0 : last + 1);
-}
-
 std::size_t ColumnOf(const VisibleText& text, std::span<const ReadingColumn> columns)
 {
     const auto column = std::find_if(columns.begin(), columns.end(),
@@ -78,7 +72,7 @@ PageReading ReadPage(const std::vector<DrawnItem>& items, std::span<const Readin
     };
     std::vector<Placed> placed;
     for (VisibleText& text : OverlayByPlace(items)) {
-        DropTrailingBlanks(text.text);
+        text.text = WithoutTrailingBlanks(text.text);
         if (!text.text.empty()) {
             const std::size_t column = ColumnOf(text, columns);
             placed.push_back({column, std::move(text)});

@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "app/core/fixed_text.h"
 #include "app/shell/cyrillic_case.h"
 
 namespace quorlendix {
@@ -17,11 +18,6 @@ constexpr std::array<std::pair<TextView, TextView>, 4> kMarks{{
     {u"''", u""},
     {u"...", u"."},
 }};
-
-bool IsDigit(char16_t c)
-{
-    return c >= u'0' && c <= u'9';
-}
 
 bool IsLetter(char16_t c)
 {

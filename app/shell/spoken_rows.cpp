@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/core/fixed_text.h"
 #include "app/shell/spoken_numbers.h"
 #include "game2/codes.h"
 
@@ -15,11 +16,6 @@ constexpr std::size_t kCodeLength = 4;
 TextView PlaceOf(int count)
 {
     return count == 1 ? u"на своём месте" : u"на своих местах";
-}
-
-bool IsDigit(char16_t c)
-{
-    return c >= u'0' && c <= u'9';
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/core/buttons.h"
+#include "app/core/fixed_text.h"
 #include "app/shell/screen_reading.h"
 #include "app/shell/speakable_text.h"
 #include "app/shell/spoken_numbers.h"
@@ -15,9 +17,6 @@ namespace quorlendix {
 
 namespace {
 
-constexpr std::array kAnswerButtons{Button::Command2, Button::Command3, Button::Command4, Button::Command5,
-                                    Button::Command6};
-
 // The line of the page that holds the text printed at (x, y).
 std::size_t LineAt(const PageReading& reading, int x, int y)
 {
@@ -26,12 +25,6 @@ std::size_t LineAt(const PageReading& reading, int x, int y)
                            [x, y](const VisibleText& t) { return t.x == x && t.y == y; });
     });
     return static_cast<std::size_t>(line - reading.begin());
-}
-
-Text Trimmed(const Text& text)
-{
-    const auto end = text.find_last_not_of(u' ');
-    return end == Text::npos ? Text() : text.substr(0, end + 1);
 }
 
 Text RulesInWords(const PageReading& reading)
@@ -50,7 +43,7 @@ void SpeakBoard1(const Game& game, const PageReading& reading, SpokenScreen& spo
     const int open = s.colIndex * kRowsPerColumn + s.rowIndex + 1;
     const int shown = std::min(s.typedCount > 0 ? open : open - 1, kBoardRows);
     for (int n = 1; n <= shown; ++n) {
-        const Text row = Trimmed(s.history.get(n));
+        const Text row = WithoutTrailingBlanks(s.history.get(n));
         const RowPlace place = PlaceOfRow(n);
         const bool typing = n == open && s.typedCount > 0 && s.typedCount < 4;
         Text whole = SpokenGuess(n, row);
@@ -86,7 +79,7 @@ void SpeakBoard2(const Game& game, const PageReading& reading, SpokenScreen& spo
 {
     const auto& s = game.state;
     for (int m = 1; m <= s.moveCount; ++m) {
-        const Text answer = Trimmed(s.answers.get(m));
+        const Text answer = WithoutTrailingBlanks(s.answers.get(m));
         const Text guess = s.guesses.get(m);
         Text whole = SpokenMove(m, guess);
         Text news = whole;

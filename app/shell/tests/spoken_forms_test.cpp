@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/core/fixed_text.h"
 #include "app/shell/cyrillic_case.h"
 #include "app/shell/routing.h"
 #include "app/shell/rules_screens.h"
@@ -37,11 +38,6 @@ bool HasTwoCapitals(const Text& text)
     return std::adjacent_find(text.begin(), text.end(), [](char16_t a, char16_t b) {
                return IsCapitalLetter(a) && IsCapitalLetter(b);
            }) != text.end();
-}
-
-bool IsDigit(char16_t c)
-{
-    return c >= u'0' && c <= u'9';
 }
 
 bool IsComma(char16_t c)
