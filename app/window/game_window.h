@@ -65,7 +65,7 @@ private:
     Game game_;
     std::array<QPushButton*, kButtonCount> buttons_{};
     AccessibilityUpdates accessibility_{game_};
-    ScreenFollowing screenFollowing_{*this};  // before the constructor's first fit
+    ScreenFollowing screenFollowing_{*this};
 
     QPointer<QWindow> watchedWindow_;  // the platform window, made anew if the toolkit recreates it
     bool buttonFontsSet_ = false;

@@ -19,7 +19,12 @@ ScreenBox BoxOf(const QRect& rect)
 
 }  // namespace
 
-ScreenFollowing::ScreenFollowing(QWidget& window) : window_(window) {}
+ScreenFollowing::ScreenFollowing(QWidget& window) : window_(window)
+{
+    // A window that the player moved onto a screen just before that screen
+    // went away may still count as on its old one.
+    connect(qGuiApp, &QGuiApplication::screenRemoved, this, &ScreenFollowing::fit);
+}
 
 void ScreenFollowing::fit()
 {
@@ -34,17 +39,10 @@ void ScreenFollowing::fit()
 
 void ScreenFollowing::follow(QWindow& platformWindow)
 {
-    if (followed_ == &platformWindow) {
-        return;
-    }
-    followed_ = &platformWindow;
     connect(&platformWindow, &QWindow::screenChanged, this, [this](QScreen* screen) {
         watchScreen(screen);
         fit();
     });
-    // A window that the player moved onto a screen just before that screen
-    // went away may still count as on its old one.
-    connect(qGuiApp, &QGuiApplication::screenRemoved, this, &ScreenFollowing::fit);
     watchScreen(platformWindow.screen());
 }
 

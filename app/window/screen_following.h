@@ -9,7 +9,6 @@
 
 #include <QMetaObject>
 #include <QObject>
-#include <QPointer>
 
 class QScreen;
 class QWidget;
@@ -29,14 +28,13 @@ public:
 
     // Fits the window again whenever the free area of its screen changes or
     // it lands on another screen; from the window's first show, when the
-    // toolkit has made the platform window.
+    // toolkit has made the platform window; once for each platform window.
     void follow(QWindow& platformWindow);
 
 private:
     void watchScreen(QScreen* screen);
 
     QWidget& window_;
-    QPointer<QWindow> followed_;
     QMetaObject::Connection screenWatch_;
 };
 
