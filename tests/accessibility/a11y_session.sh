@@ -49,15 +49,11 @@ stop_accessibility() {
 trap 'stop_accessibility; cleanup' EXIT
 
 # ---- the accessibility bus, as a desktop session starts it ----
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/a11y-bus.log" 2>&1 &
+"$a11y_launcher" --launch-immediately >"$work/a11y-bus.log" 2>&1 &
 bus_pid=$!
 a11y_bus() { dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus "$@"; }
 # Asked for by name before it owns it, the session bus would start a second
 # one; so the test waits until it does.
-bus_owned() {
-  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
-}
 for _ in $(seq 100); do
   bus_owned && break
   kill -0 "$bus_pid" 2>/dev/null || { cat "$work/a11y-bus.log"; fail "the accessibility bus did not start"; }

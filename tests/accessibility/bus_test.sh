@@ -67,7 +67,6 @@ events=$work/events.log
 listener_pid=$!
 trap 'stop "$listener_pid"; stop_accessibility; cleanup' EXIT
 for _ in $(seq 100); do grep -q listening "$events" 2>/dev/null && break; sleep 0.1; done
-now() { date +%s.%N; }
 # The game's events from a time on: "type role" a line.
 events_since() {
   awk -F'\t' -v from="$1" '$2 != "listening" && $1 >= from { print $2 " " $3 }' "$events"

@@ -5,7 +5,7 @@
 # it and driven by real X input.
 #
 # - refused: status 1, no core, nothing on standard output and exactly the
-#   row's line on standard error, and no window;
+#   row's line on standard error;
 # - plays: the window shows with at most the row's line on standard error,
 #   and a press of "Игра 1" shows its rules;
 # - plays_on_started_bus: plays, and is a client of the session bus that
@@ -23,12 +23,10 @@ game=$1 frames=$2 listener=$3
 x_server=none
 tools="Xvfb xdotool xwininfo xprop xrandr import convert python3 dbus-daemon dbus-send dbus-launch dbus-uuidgen pgrep"
 source "$(dirname "$0")/x_session.sh"
-launcher=/usr/libexec/at-spi-bus-launcher
-[ -x "$launcher" ] || fail "missing $launcher (scripts/install-deps installs at-spi2-core)"
+[ -x "$a11y_launcher" ] || fail "missing $a11y_launcher (scripts/install-deps installs at-spi2-core)"
 ulimit -c 0
 deadline=5 ends_by=20
 
-now() { date +%s.%N; }
 since() { awk -v from="$1" -v to="$(now)" 'BEGIN { printf "%.2f", to - from }'; }
 seconds_at_least() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a >= b) }'; }
 
@@ -46,7 +44,10 @@ start_helper() {
   done
   fail "$1 did not start: $(cat "$log.err")"
 }
-absent_x_display() { made=$(absent_display); }
+absent_x_display() {
+  absent_display
+  made=$absent
+}
 silent_x_server() { start_helper python3 "$listener" x11; made=$ready; }
 silent_compositor() { start_helper python3 "$listener" unix "$XDG_RUNTIME_DIR/wayland-silent"; made=wayland-silent; }
 silent_session_bus() { start_helper python3 "$listener" unix "$work/bus"; made=unix:path=$work/bus; }
@@ -69,13 +70,11 @@ silent_accessibility_bus() {
 stopped_launcher() {
   local launcher_pid
   session_bus
-  DBUS_SESSION_BUS_ADDRESS=$session setsid "$launcher" --launch-immediately >"$work/launcher.log" 2>&1 &
+  DBUS_SESSION_BUS_ADDRESS=$session setsid "$a11y_launcher" --launch-immediately >"$work/launcher.log" 2>&1 &
   launcher_pid=$!
   helpers+=("$launcher_pid")
   for _ in $(seq 100); do
-    DBUS_SESSION_BUS_ADDRESS=$session dbus-send --session --print-reply --dest=org.freedesktop.DBus \
-      /org/freedesktop/DBus org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null \
-      | grep -q 'boolean true' && break
+    DBUS_SESSION_BUS_ADDRESS=$session bus_owned && break
     sleep 0.1
   done
   # shellcheck disable=SC2207 # process ids, one word each
@@ -102,14 +101,19 @@ shrink_screen() {
   xrandr --addmode screen 500x400
   xrandr -s 500x400
 }
+# Waits up to a number of tenths of a second for the window's client area
+# to stand at a corner "x,y"; leaves where it stands in $left and $top.
+await_corner() {
+  for _ in $(seq "$2"); do
+    read -r left top _ < <(geometry_of "$window")
+    [ "$left,$top" = "$1" ] && return 0
+    sleep 0.1
+  done
+}
 # The player moves the window onto the right screen, which goes away.
 right_screen_goes_away() {
   xdotool windowmove "$window" 540 200
-  for _ in $(seq 30); do
-    read -r left top _ < <(geometry_of "$window")
-    [ "$left,$top" = "540,200" ] && break
-    sleep 0.1
-  done
+  await_corner 540,200 30
   sleep 0.5  # the toolkit takes the move to the other screen
   xrandr --delmonitor right
 }
@@ -185,11 +189,7 @@ follows() {
   local changed took
   $after >/dev/null
   changed=$(now)
-  for _ in $(seq 50); do
-    read -r left top _ < <(geometry_of "$window")
-    [ "$left,$top" = "$expected" ] && break
-    sleep 0.1
-  done
+  await_corner "$expected" 50
   took=$(since "$changed")
   [ "$left,$top" = "$expected" ] || fail "client area at $left,$top, expected at $expected"
   press game2
@@ -201,11 +201,9 @@ follows() {
 run_case() {
   work=$1
   mkdir -p "$work"
-  export XDG_RUNTIME_DIR=$work/runtime
-  mkdir -m 700 "$XDG_RUNTIME_DIR"
+  make_runtime_dir
   xvfb_pid="" game_pid="" made="" session="" case_name=$name
-  trap 'for p in "${helpers[@]}"; do kill -CONT "$p" 2>/dev/null; stop "$p"; done; \
-    [ -n "$game_pid" ] && stop "$game_pid"; [ -n "$xvfb_pid" ] && stop "$xvfb_pid"' EXIT
+  trap 'for p in "${helpers[@]}"; do kill -CONT "$p" 2>/dev/null; stop "$p"; done; cleanup' EXIT
   start_x_server
   [ "$before" = - ] || $before
   environment=${environment//@made@/$made} expected=${expected//@made@/$made}
@@ -244,14 +242,13 @@ a panel takes the left of the screen|-||panel_along_left|follows|-|200,163
 EOF
 
 parallel=$(( $(nproc) < 6 ? $(nproc) : 6 ))
-top=$work
 runs=()
 for i in "${!cases[@]}"; do
   while (( $(jobs -rp | wc -l) >= parallel )); do
     sleep 0.1
   done
   IFS='|' read -r name before environment after ends waits expected <<<"${cases[i]}"
-  ( run_case "$top/case-$i" ) >"$top/case-$i.log" 2>&1 &
+  ( run_case "$work/case-$i" ) >"$work/case-$i.log" 2>&1 &
   runs+=($!)
 done
 failed=0
@@ -259,7 +256,6 @@ for run in "${runs[@]}"; do
   wait "$run" || failed=1
 done
 for i in "${!cases[@]}"; do
-  cat "$top/case-$i.log"
+  cat "$work/case-$i.log"
 done
-work=$top
 (( failed == 0 )) || fail "a case above did not end as its row says"

@@ -8,7 +8,7 @@ game=$1
 x_server=none
 source "$(dirname "$0")/x_session.sh"
 
-absent=$(absent_display)
+absent_display
 ulimit -c 0
 
 # name | environment (assignments; "-u NAME" unsets) | the line expected

@@ -32,6 +32,7 @@ fail() {
   exit 1
 }
 pass() { echo "ok: ${case_name:+$case_name: }$*"; }
+now() { date +%s.%N; }
 
 # ---- an X server of our own ----
 # The server picks a free display itself and writes its number once it
@@ -55,17 +56,29 @@ start_x_server() {
   fail "no X server could start"
 }
 # A runtime directory of our own, as a desktop session gives every program.
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+make_runtime_dir() {
+  export XDG_RUNTIME_DIR=$work/runtime
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+}
+make_runtime_dir
 [ "${x_server:-xvfb}" = none ] || start_x_server
 
-# An X display with neither socket nor lock: no server of any run has it.
+# An X display with neither socket nor lock, in $absent: no server of any
+# run has it.
 absent_display() {
   local n
   for (( n = 9999; n > 9000; n-- )); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { echo ":$n"; return 0; }
+    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { absent=":$n"; return 0; }
   done
   fail "every display from :9001 to :9999 is taken"
+}
+
+# The accessibility bus's launcher, as a desktop session starts it, and
+# whether it owns its name on the session bus.
+a11y_launcher=/usr/libexec/at-spi-bus-launcher
+bus_owned() {
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
 }
 
 # The game installed into a scratch prefix, and the command line its
