@@ -106,24 +106,27 @@ struct Run {
     [[nodiscard]] bool holds(int offset) const { return offset >= start && offset < end; }
 };
 
+// Where each text stands in the page's text is the reading's own to say.
 std::vector<Run> RunsOf(const PageReading& reading)
 {
     std::vector<Run> runs;
-    int at = 0;
-    auto add = [&runs, &at](int length, const VisibleText* text, std::size_t line) {
-        runs.push_back({at, at + length, text, line});
-        at += length;
-    };
+    int lineStart = 0;
     for (std::size_t l = 0; l < reading.size(); ++l) {
-        if (l > 0) {
-            add(1, nullptr, l - 1);
-        }
-        for (std::size_t i = 0; i < reading[l].texts.size(); ++i) {
-            if (i > 0) {
-                add(1, nullptr, l);
+        const PageLine& line = reading[l];
+        int at = lineStart;
+        for (std::size_t i = 0; i < line.texts.size(); ++i) {
+            const int start = lineStart + static_cast<int>(line.offsetOf(i));
+            if (start > at) {
+                runs.push_back({at, start, nullptr, l});
             }
-            add(static_cast<int>(reading[l].texts[i].text.size()), &reading[l].texts[i], l);
+            at = start + static_cast<int>(line.texts[i].text.size());
+            runs.push_back({start, at, &line.texts[i], l});
         }
+        const int lineEnd = lineStart + static_cast<int>(line.text().size());
+        if (l + 1 < reading.size()) {
+            runs.push_back({lineEnd, lineEnd + 1, nullptr, l});
+        }
+        lineStart = lineEnd + 1;
     }
     return runs;
 }
@@ -216,8 +219,8 @@ int AccessiblePage::characterCount() const
 }
 
 // Where the glyph of a character stands on the screen; the blank between two
-// texts of a line and the line breaks have none, and a board's rows stand
-// as the board's list gives them.
+// texts of a line and the line breaks have none, and neither have a board's
+// rows here: the board's list places each row.
 QRect AccessiblePage::rectOf(const PageReading& reading, int offset) const
 {
     const std::vector<Run> runs = RunsOf(reading);

@@ -3,9 +3,9 @@
 // from the window model line after line, for screen readers and every other
 // client of the platform's accessibility bus to read at will. Its texts are
 // in Russian whatever the player's language, and say so. Each character
-// stands where it is painted, but those of a board's rows: a row stands as
-// the board's list gives it, in words, so that a reviewer going by places
-// on the screen meets each row once.
+// stands where it is painted, but those of a board's rows have no place
+// here: the board's list places each row, in words, so that a reviewer
+// going by places on the screen meets each row once.
 
 #include "app/accessibility/accessible_part.h"
 #include "app/accessibility/page_geometry.h"
