@@ -254,8 +254,8 @@ std::string KeepTheBridgeFromWaiting(const std::string& accessibilityBusOnScreen
     // accessibility bus it asks the one it is given, which fails at once.
     const Talk silent = progress->now();
     setenv(silent.party == Party::SessionBus ? "DBUS_SESSION_BUS_ADDRESS" : "AT_SPI_BUS_ADDRESS", kAddressThatFails, 1);
-    return "quorlendix: " + Named(silent) + " did not answer within " + std::to_string(kAnswerDeadline.count()) +
-           " s; a screen reader will not see the game this time";
+    return "quorlendix: " + Named(silent) + " did not answer " + WithinTheDeadline() +
+           "; a screen reader will not see the game this time";
 }
 
 }  // namespace quorlendix

@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
 #include <utility>
 
@@ -20,6 +21,12 @@ namespace quorlendix {
 // network, which answer in milliseconds; short enough that a player sees the
 // game give up rather than hang.
 inline constexpr std::chrono::seconds kAnswerDeadline{5};
+
+// "within 5 s", as the lines that give up on a party say it.
+inline std::string WithinTheDeadline()
+{
+    return "within " + std::to_string(kAnswerDeadline.count()) + " s";
+}
 
 // What work returns, or nothing when it has not returned within the
 // deadline; a late result goes to discard on the work's own thread.

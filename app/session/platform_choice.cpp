@@ -18,7 +18,7 @@ std::string Described(std::string_view name, const std::string& value)
 }
 
 // The non-empty parts of a text between separators.
-std::vector<std::string_view> Parts(std::string_view text, char separator)
+std::vector<std::string_view> Split(std::string_view text, char separator)
 {
     std::vector<std::string_view> parts;
     for (std::size_t start = 0; start <= text.size();) {
@@ -58,7 +58,7 @@ std::string Tried(DisplayKind kind, std::optional<DisplayAnswer> answer, const S
     std::string tried = kind == DisplayKind::X11 ? Described("DISPLAY", session.display)
                                                  : Described("WAYLAND_DISPLAY", session.waylandDisplay);
     if (answer == DisplayAnswer::Silent) {
-        tried += " (no answer within " + std::to_string(kAnswerDeadline.count()) + " s)";
+        tried += " (no answer " + WithinTheDeadline() + ")";
     }
     return tried;
 }
@@ -132,8 +132,8 @@ SessionVariables SessionFromEnvironment()
 std::vector<std::string> PlatformNames(const std::string& list)
 {
     std::vector<std::string> names;
-    for (const std::string_view entry : Parts(list, ';')) {
-        const std::vector<std::string_view> parts = Parts(entry, ':');
+    for (const std::string_view entry : Split(list, ';')) {
+        const std::vector<std::string_view> parts = Split(entry, ':');
         if (!parts.empty()) {
             names.push_back(LowerCase(parts.front()));
         }

@@ -52,8 +52,8 @@ using ToolkitPlatforms = std::function<std::vector<std::string>(const std::vecto
 // the player set is only checked against the toolkit's platforms and
 // against the displays its platforms need: where no platform of the list
 // exists, or none of its displays opens, the toolkit would abort with
-// advice that does not fit. The toolkit's platforms are asked for only in
-// those two cases.
+// advice that does not fit. The toolkit's platforms are asked for only
+// where the player names platforms, and before Wayland is taken.
 PlatformChoice ChoosePlatform(const SessionVariables& session, const ToolkitPlatforms& toolkitPlatforms,
                               const DisplayOpens& opens);
 

@@ -8,7 +8,7 @@ namespace quorlendix {
 
 namespace {
 
-// Parts told one after the other, each a sentence of its own: its first
+// Pieces told one after the other, each a sentence of its own: its first
 // letter a capital, a full stop after it.
 class Sentences {
 public:
