@@ -2,6 +2,7 @@
 // answer still possible in a Game 2 in play, the game button of the side
 // the window is on otherwise.
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
