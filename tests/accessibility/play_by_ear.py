@@ -61,7 +61,7 @@ class Logs:
     def __init__(self, voice, orca):
         self._paths = {"voice": voice, "orca": orca}
         self._offsets = {"voice": 0, "orca": 0}
-        self._rests = {"voice": "", "orca": ""}
+        self._rests = {"voice": b"", "orca": b""}
         self.utterances = []  # in the order they began
         self._by_id = {}
         self.saved = []  # (time, announcement) as Orca saved it for its history
@@ -69,14 +69,15 @@ class Logs:
         self.braille = set()  # every line Orca showed on its braille display
 
     def _lines(self, which):
+        """The lines written since the last look. A line still being written
+        waits for its end, undecoded: a read can stop inside a character."""
         with open(self._paths[which], "rb") as f:
             f.seek(self._offsets[which])
             data = f.read()
         self._offsets[which] += len(data)
-        text = self._rests[which] + data.decode("utf-8", "replace").replace("\r", "")
-        lines = text.split("\n")
+        lines = (self._rests[which] + data).split(b"\n")
         self._rests[which] = lines.pop()
-        return lines
+        return [line.decode("utf-8", "replace").replace("\r", "") for line in lines]
 
     def update(self):
         for line in self._lines("voice"):
