@@ -2,11 +2,12 @@
 # The Debian package as a player gets it: built as `make deb` builds it (in a
 # build directory of its own, so the build that runs this test is left as
 # it was) under a umask that would keep everything private, packed a second
-# time to the same bytes, unpacked into a scratch folder without touching
-# the machine's package database, its files, their modes and its control
-# fields checked, passed through lintian, and the unpacked game started from
-# its launcher's Exec line in an X server of its own, to its first paint and
-# the rules of Game 1.
+# time to the same bytes, built to the same bytes again from a build folder
+# outside the tree and from a tree at a path with spaces, unpacked into a
+# scratch folder without touching the machine's package database, its
+# files, their modes and its control fields checked, passed through
+# lintian, and the unpacked game started from its launcher's Exec line in
+# an X server of its own, to its first paint and the rules of Game 1.
 #
 #   check_deb.sh <package build dir> <version> <application id> <x_session.sh>
 set -euo pipefail
@@ -50,6 +51,7 @@ built_elsewhere() {
 built_elsewhere "$source_dir" "$work/build outside"
 built_elsewhere "$copy" "$copy/build-deb"
 pass "the same bytes from a build folder outside the tree and from a tree at a path with spaces"
+
 expected=(
   usr/games/quorlendix
   "usr/share/applications/$app_id.desktop"
