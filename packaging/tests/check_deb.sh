@@ -2,11 +2,12 @@
 # The Debian package as a player gets it: built as `make deb` builds it (in a
 # build directory of its own, so the build that runs this test is left as
 # it was) under a umask that would keep everything private, packed a second
-# time to the same bytes, unpacked into a scratch folder without touching
-# the machine's package database, its files, their modes and its control
-# fields checked, passed through lintian, and the unpacked game started from
-# its launcher's Exec line in an X server of its own, to its first paint and
-# the rules of Game 1.
+# time to the same bytes, built to the same bytes again from a build folder
+# outside the tree and from a tree at a path with spaces, unpacked into a
+# scratch folder without touching the machine's package database, its
+# files, their modes and its control fields checked, passed through
+# lintian, and the unpacked game started from its launcher's Exec line in
+# an X server of its own, to its first paint and the rules of Game 1.
 #
 #   check_deb.sh <package build dir> <version> <application id> <x_session.sh>
 set -euo pipefail
@@ -14,6 +15,7 @@ build=$1 version=$2 app_id=$3 x_session=$4
 packaging=$(cd "$(dirname "$0")/.." && pwd)
 
 tools="dpkg-deb dpkg-shlibdeps file lintian Xvfb xdotool xwininfo import convert"
+# shellcheck source=../../tests/e2e/x_session.sh
 source "$x_session"
 
 (umask 077 && bash "$packaging/build-deb" "$build")
@@ -32,15 +34,33 @@ pass "a second packing gives the same bytes"
 # ---- what the package holds ----
 root=$work/root
 dpkg-deb -x "$deb" "$root"
+
+# The same bytes from a build folder outside the tree, and from a copy of
+# the tree at a path with spaces in it, built in that copy: no path of the
+# source or the build is written down in the package. The copy has no git
+# to date the release by, so each build takes the first one's date.
+source_dir=$(cd "$packaging/.." && pwd)
+release=$(stat -c %Y "$root/usr/games/quorlendix")
+copy="$work/a checkout/quorlendix"
+mkdir -p "$copy"
+tar -C "$source_dir" --exclude=./.git --exclude='./build*' -cf - . | tar -C "$copy" -xf -
+built_elsewhere() {
+  SOURCE_DATE_EPOCH=$release bash "$1/packaging/build-deb" "$2" >/dev/null
+  cmp "$deb" "$2/$(basename "$deb")" || fail "the package built from $1 in $2 has other bytes"
+}
+built_elsewhere "$source_dir" "$work/build outside"
+built_elsewhere "$copy" "$copy/build-deb"
+pass "the same bytes from a build folder outside the tree and from a tree at a path with spaces"
+
 expected=(
   usr/games/quorlendix
-  usr/share/applications/$app_id.desktop
+  "usr/share/applications/$app_id.desktop"
   usr/share/doc/quorlendix/changelog.gz
   usr/share/doc/quorlendix/copyright
-  usr/share/icons/hicolor/{32x32,48x48,64x64,128x128,256x256}/apps/$app_id.png
-  usr/share/icons/hicolor/scalable/apps/$app_id.svg
+  usr/share/icons/hicolor/{32x32,48x48,64x64,128x128,256x256}/apps/"$app_id.png"
+  "usr/share/icons/hicolor/scalable/apps/$app_id.svg"
   usr/share/man/man6/quorlendix.6.gz
-  usr/share/metainfo/$app_id.metainfo.xml
+  "usr/share/metainfo/$app_id.metainfo.xml"
 )
 diff <(printf '%s\n' "${expected[@]}" | sort) <(cd "$root" && find . ! -type d -printf '%P\n' | sort) \
   || fail "the package holds other files than the game's (< missing, > not expected)"
@@ -97,7 +117,7 @@ done
 ! grep -q 'qt6-wayland' <<<"$depends" || fail "Depends names qt6-wayland: $depends"
 [ "$(field Recommends)" = qt6-wayland ] || fail "Recommends is \"$(field Recommends)\", not qt6-wayland"
 description=$(field Description)
-[ "$(wc -l <<<"$description")" -ge 2 ] && ! grep -q CMake <<<"$description" \
+{ [ "$(wc -l <<<"$description")" -ge 2 ] && ! grep -q CMake <<<"$description"; } \
   || fail "no description of the game's own: $description"
 zcat "$root/usr/share/doc/quorlendix/changelog.gz" | head -1 | grep -q "^quorlendix ($version) " \
   || fail "the changelog's last entry is not version $version"

@@ -137,7 +137,7 @@ done
 # ---- where the page and the status line stand ----
 read -r _ wx wy ww wh < <(read_bus places | grep '^window')
 read -r _ px py pw ph < <(read_bus places | grep '^page')
-read -r _ bx by bw bh < <(read_bus places | grep '^buttons')
+read -r _ _ by _ bh < <(read_bus places | grep '^buttons')
 read -r _ sx sy sw sh < <(read_bus places | grep '^status')
 (( py == by + bh && px == wx && pw == ww && py + ph == wy + wh )) \
   || fail "the page stands at $px,$py ${pw}x$ph; the buttons end at $((by + bh)), the window is $wx,$wy ${ww}x$wh"
@@ -162,7 +162,7 @@ type_guess() {
   for (( digit = 0; digit < 4; digit++ )); do press "${guess:digit:1}"; done
   page_shows "^([0-9]+ )?$guess( [\$*]+)?\$" "no row $guess with its score on the bus"
   score=$(grep -E "^([0-9]+ )?$guess( [\$*]+)?\$" <<<"$page" | tail -n 1 | sed -E 's/^([0-9]+ )?[1-6]{4} ?//')
-  [[ $score =~ ^\$*\**$ ]] && (( ${#score} <= 4 )) || fail "the score of $guess reads '$score'"
+  { [[ $score =~ ^\$*\**$ ]] && (( ${#score} <= 4 )); } || fail "the score of $guess reads '$score'"
   read_bus rows | tail -n 1 | grep -q "^Попытка [0-9]*: $(spaced "$guess"), " \
     || fail "the board's last row is '$(read_bus rows | tail -n 1)', not guess $guess in words"
 }
@@ -171,27 +171,29 @@ type_guess() {
 focus_on "Игра 1"
 xdotool key Tab
 focus_on 1
+declare -A sent_by
 key_and_count space "1."
-first_digit=$sent
+sent_by[first_digit]=$sent
 xdotool key Tab
 focus_on 2
 key_and_count space "1 2."
-further_digit=$sent
+sent_by[further_digit]=$sent
 xdotool key Tab Tab Tab Tab Tab
 focus_on "<"
 key_and_count space "1."
-taken_back=$sent
+sent_by[taken_back]=$sent
 key_and_count space "Попытка 1: пусто."
-emptied=$sent
+sent_by[emptied]=$sent
 key_and_count space "Попытка 1: пусто."
-on_empty=$sent
+sent_by[on_empty]=$sent
 for kind in first_digit further_digit taken_back emptied on_empty; do
-  count=$(grep -c . <<<"${!kind}" || true)
-  (( count <= 5 )) || fail "$kind sent $count events: ${!kind}"
-  [ "$(head -n 2 <<<"${!kind}")" = "$first_announced" ] || fail "$kind did not send the announcement first: ${!kind}"
-  pass "$kind: $count events, the announcement first: $(paste -sd, <<<"${!kind}")"
+  key_events=${sent_by[$kind]}
+  count=$(grep -c . <<<"$key_events" || true)
+  (( count <= 5 )) || fail "$kind sent $count events: $key_events"
+  [ "$(head -n 2 <<<"$key_events")" = "$first_announced" ] || fail "$kind did not send the announcement first: $key_events"
+  pass "$kind: $count events, the announcement first: $(paste -sd, <<<"$key_events")"
 done
-grep -q $'\tПопытка 1: пусто.$' "$events" && grep -q $'\t1 2.$' "$events" \
+{ grep -q $'\tПопытка 1: пусто.$' "$events" && grep -q $'\t1 2.$' "$events"; } \
   || fail "a client that keeps what it read did not read each announcement as it came: $(cut -f6 "$events" | grep . | paste -sd '|')"
 pass "a client that keeps what it read read every announcement fresh when shown: $(cut -f6 "$events" | grep . | tail -n 5 | paste -sd '|')"
 win_game1
@@ -217,8 +219,9 @@ done
 # takes them.
 wrong=$(player wrong-digit "1122:$score")
 press "$wrong"
+mapfile -t spaces < <(yes space | head -n 199)
 burst=$(now)
-xdotool key --delay 5 $(printf 'space %.0s' $(seq 199))
+xdotool key --delay 5 "${spaces[@]}"
 page_shows 'Комбинация НЕ угадана\.$' "no loss message after the 51st guess"
 [ "$(wc -l <<<"$page")" -eq 52 ] || fail "the lost board reads $(wc -l <<<"$page") lines, not 51 rows and the message"
 [ "$(read_bus colour 'Комбинация НЕ угадана.')" = "0,0,255" ] || fail "the loss message is not blue"
@@ -292,7 +295,7 @@ announced "Ход $move, догадка $(spaced "$code"), ответ 4. Ком�
   || fail "the board's last row is '$(read_bus rows | tail -n 1)'"
 sleep 0.3
 after=$(from_announcement "$(events_since "$from")")
-[ "$(head -n 2 <<<"$after")" = "$first_announced" ] && [ "$(grep -c '^focus: ' <<<"$after")" -eq 1 ] \
+{ [ "$(head -n 2 <<<"$after")" = "$first_announced" ] && [ "$(grep -c '^focus: ' <<<"$after")" -eq 1 ]; } \
   || fail "the found code was not announced first, then the focus moved once: $after"
 focus_on "Игра 2"
 expect_buttons game2 1000000001

@@ -203,6 +203,7 @@ run_case() {
   mkdir -p "$work"
   make_runtime_dir
   xvfb_pid="" game_pid="" made="" session="" case_name=$name
+  # shellcheck disable=SC2154  # p is the trap's own loop variable
   trap 'for p in "${helpers[@]}"; do kill -CONT "$p" 2>/dev/null; stop "$p"; done; cleanup' EXIT
   start_x_server
   [ "$before" = - ] || $before

@@ -37,7 +37,7 @@ for _ in $(seq 100); do
   kill -0 "$weston_pid" 2>/dev/null || break
   sleep 0.1
 done
-[ -S "$XDG_RUNTIME_DIR/$socket" ] && [ -n "$x_display" ] || { cat "$work/weston.log"; fail "weston did not start"; }
+{ [ -S "$XDG_RUNTIME_DIR/$socket" ] && [ -n "$x_display" ]; } || { cat "$work/weston.log"; fail "weston did not start"; }
 export WAYLAND_DISPLAY=$socket XDG_SESSION_TYPE=wayland
 unset QT_QPA_PLATFORM
 

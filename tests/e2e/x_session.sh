@@ -5,6 +5,7 @@
 # x_server=none it starts no X server, for a script that brings its own
 # display or none. A script names the programs it needs in $tools; a missing
 # one ends it before anything starts.
+# shellcheck disable=SC2034  # sourced: the scripts read the variables it sets
 
 for tool in ${tools:-}; do
   command -v "$tool" >/dev/null || { echo "missing $tool (scripts/install-deps installs it)"; exit 1; }
@@ -12,7 +13,7 @@ done
 work=$(mktemp -d)
 xvfb_pid="" game_pid=""
 # Ends a process and waits for it, so that nothing of a run outlives it.
-stop() { kill "$1" 2>/dev/null && wait "$1" 2>/dev/null || true; }
+stop() { if kill "$1" 2>/dev/null; then wait "$1" 2>/dev/null || true; fi; }
 cleanup() {
   [ -n "$game_pid" ] && stop "$game_pid"
   [ -n "$xvfb_pid" ] && stop "$xvfb_pid"
@@ -46,7 +47,8 @@ start_x_server() {
   xvfb_pid=$!
   for _ in $(seq 100); do
     if [ "$(wc -l <"$work/display")" -gt 0 ]; then  # the whole line is written
-      export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
+      DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
+      export DISPLAY
       return 0
     fi
     kill -0 "$xvfb_pid" 2>/dev/null || break
@@ -117,7 +119,7 @@ check_window_hints() {
   read -r _ _ width height < <(geometry_of "$window")
   [ "$width x $height" = "460 x 486" ] || fail "client area $width x $height"
   hints=$(xprop -id "$window" WM_NORMAL_HINTS)
-  grep -q "minimum size: 460 by 486" <<<"$hints" && grep -q "maximum size: 460 by 486" <<<"$hints" \
+  { grep -q "minimum size: 460 by 486" <<<"$hints" && grep -q "maximum size: 460 by 486" <<<"$hints"; } \
     || fail "size hints do not fix the size: $hints"
   # Motif hints: flags, functions, decorations; minimise is 8 and maximise 16
   # among the functions, 32 and 64 among the decorations.
@@ -188,7 +190,7 @@ declare -A centre_x=([game1]=52 [0]=116 [1]=148 [2]=180 [3]=212 [4]=244 [5]=276 
 point_at() {
   local X Y SCREEN WINDOW
   eval "$(xdotool getmouselocation --shell)"
-  [ "$X" = "$1" ] && [ "$Y" = "$2" ] || xdotool mousemove --sync "$1" "$2"
+  if [ "$X" != "$1" ] || [ "$Y" != "$2" ]; then xdotool mousemove --sync "$1" "$2"; fi
 }
 press() { point_at $(( left + centre_x[$1] )) $(( top + 28 )); xdotool click 1; }
 click_page() { point_at $(( left + 300 )) $(( top + 300 )); xdotool click 1; }

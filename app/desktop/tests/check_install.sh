@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the game into a scratch prefix and checks what a desktop finds
 # there: the launcher and the store entry pass their validators, the store
-# entry reads in Russian as a store composes it, and the binary and every
-# icon they name are in place.
+# entry reads in Russian as a store composes it and names its language and
+# controls, and the binary and every icon they name are in place.
 #
 #   check_install.sh <build dir> <application id> <install component>
 set -euo pipefail
@@ -49,8 +49,16 @@ for element in name summary description; do
     grep -q "<$element$language>" <<<"$composed" || fail "the composed store entry has no <$element$language>"
   done
 done
-sed -n '/<release /,/<\/release>/p' <<<"$composed" | grep -q '<description xml:lang="ru">' \
-  || fail "the release has no notes in Russian"
+# The newest release, first in the list, has notes of its own in Russian.
+sed -n '/<release /,/<\/release>/{p;/<\/release>/q}' <<<"$composed" | grep -q '<description xml:lang="ru">' \
+  || fail "the newest release has no notes in Russian"
+# A store lists the game's language and lets it be found by the controls it
+# plays with.
+grep -q '<lang[^>]*>ru</lang>' <<<"$composed" || fail "the composed store entry names no language ru"
+for control in keyboard pointing; do
+  sed -n '/<supports>/,/<\/supports>/p' <<<"$composed" | grep -q "<control>$control</control>" \
+    || fail "the composed store entry does not say the game plays by $control"
+done
 while read -r summary; do
   (( $(LC_ALL=C.UTF-8 && echo "${#summary}") <= 35 )) || fail "the summary \"$summary\" is longer than 35 characters"
 done < <(sed -n 's|.*<summary[^>]*>\(.*\)</summary>|\1|p' <<<"$composed")
