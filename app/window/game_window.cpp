@@ -9,6 +9,7 @@
 #include <QWindow>
 
 #include "app/painting/twips.h"
+#include "app/shell/button_descriptions.h"
 #include "app/shell/focus_handover.h"
 #include "app/shell/routing.h"
 #include "app/window/game_button_filter.h"
@@ -172,6 +173,9 @@ void GameWindow::createButtons()
             connect(button, &QPushButton::clicked, this, [this, b = design.button] {
                 forward([b](Game& game) { OnClick(game, b); }, Raised::ByDigitOrBack);
             });
+        }
+        if (design.button == Button::Command10) {
+            button->setAccessibleName(QString::fromUtf16(kEraseButtonName.data(), kEraseButtonName.size()));
         }
         buttons_[IndexOf(design.button)] = button;
     }

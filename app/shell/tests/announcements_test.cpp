@@ -64,25 +64,25 @@ TEST_F(Announcements, TellEveryPressOfAGame1WonInWords)
     Play({
         {testing::kGame1Mouse,
          u"Игра Тарвиклон 1. Компьютер загадал четырехзначное число. Используя только цифры "
-         u"1, 2, 3, 4, 5, 6 отгадайте их комбинацию !"},
-        {testing::kGame1Mouse, u"Игра 1. Попытка 1: пусто."},
+         u"1, 2, 3, 4, 5, 6 отгадайте их комбинацию."},
+        {testing::kGame1Mouse, u"Игра 1. Попытка 1, пусто."},
         Click('1', u"1."),
         Click('2', u"1 2."),
         Click('<', u"1."),
-        Click('<', u"Попытка 1: пусто."),
-        Click('<', u"Попытка 1: пусто."),
+        Click('<', u"Попытка 1, пусто."),
+        Click('<', u"Попытка 1, пусто."),
         Click('1', u"1."),
         Click('2', u"1 2."),
         Click('4', u"1 2 4."),
-        Click('3', u"Попытка 1: 1 2 4 3, две цифры на своих местах, две не на своих местах."),
+        Click('3', u"Попытка 1, 1 2 4 3, две цифры на своих местах, две не на своих местах."),
         Click('5', u"5."),
         Click('5', u"5 5."),
         Click('5', u"5 5 5."),
-        Click('6', u"Попытка 2: 5 5 5 6, ни одной верной цифры."),
+        Click('6', u"Попытка 2, 5 5 5 6, ни одной верной цифры."),
         Click('1', u"1."),
         Click('2', u"1 2."),
         Click('3', u"1 2 3."),
-        Click('4', u"Попытка 3: 1 2 3 4, все четыре цифры на своих местах. Комбинация угадана."),
+        Click('4', u"Попытка 3, 1 2 3 4, все четыре цифры на своих местах. Комбинация угадана."),
         {Event{EventKind::EraseAndPaint}, u""},
         {testing::kPageClick, u""},
     });
@@ -90,13 +90,13 @@ TEST_F(Announcements, TellEveryPressOfAGame1WonInWords)
 
 TEST_F(Announcements, TellTheLastGuessOfAGame1LostAndNothingOnItsRepaint)
 {
-    Play({{testing::kGame1Mouse, u"Игра Тарвиклон 1."}, {testing::kGame1Mouse, u"Игра 1. Попытка 1: пусто."}});
+    Play({{testing::kGame1Mouse, u"Игра Тарвиклон 1."}, {testing::kGame1Mouse, u"Игра 1. Попытка 1, пусто."}});
     Miss(50);
     Play({
         Click('5', u"5."),
         Click('5', u"5 5."),
         Click('5', u"5 5 5."),
-        Click('5', u"Попытка 51: 5 5 5 5, ни одной верной цифры. Комбинация не угадана."),
+        Click('5', u"Попытка 51, 5 5 5 5, ни одной верной цифры. Комбинация не угадана."),
         {Event{EventKind::EraseAndPaint}, u""},
     });
 }
@@ -107,8 +107,8 @@ TEST_F(Announcements, TellEveryMoveOfAGame2WithItsAnswerAndTheAnswersStillPossib
         {testing::kGame2Mouse,
          u"Игра Тарвиклон 2. Запишите на бумаге четырехзначное число, состоящее из цифр "
          u"1, 2, 3, 4, 5, 6."},
-        {testing::kGame2Mouse, u"Игра 2. Ход 1, догадка 1 1 1 1. Возможные ответы: 0, 1, 2, 3, 4."},
-        Click('0', u"Ответ 0. Ход 2, догадка 2 2 2 2. Возможные ответы: 0, 1, 2, 3, 4."),
+        {testing::kGame2Mouse, u"Игра 2. Ход 1, догадка 1 1 1 1. Возможные ответы 0, 1, 2, 3, 4."},
+        Click('0', u"Ответ 0. Ход 2, догадка 2 2 2 2. Возможные ответы 0, 1, 2, 3, 4."),
         Click('4', u"Ход 2, догадка 2 2 2 2, ответ 4. Комбинация угадана."),
         {Event{EventKind::EraseAndPaint}, u""},
     });
