@@ -1,7 +1,9 @@
 // What a screen reader is told after each event of whole games, in the
 // order of play: one announcement for every press, each in words.
 
+#include <cctype>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -113,6 +115,75 @@ TEST_F(Announcements, TellEveryMoveOfAGame2WithItsAnswerAndTheAnswersStillPossib
         {Event{EventKind::EraseAndPaint}, u""},
     });
 }
+
+struct AbandonCase {
+    const char* what;
+    std::vector<Event> before;  // from the start, with the secret 1234
+    Event event;
+    TextView told;  // the start of the announcement, up to the rules' first sentence; empty: nothing told
+};
+
+class Abandoning : public ::testing::TestWithParam<AbandonCase> {};
+
+std::vector<Event> Then(std::vector<Event> events, std::string_view digits)
+{
+    for (const char digit : digits) {
+        events.push_back(testing::ClickOn(DigitButton(static_cast<char16_t>(digit))));
+    }
+    return events;
+}
+
+const std::vector<Event> kInGame1{testing::kGame1Mouse, testing::kGame1Mouse};
+const std::vector<Event> kInGame2{testing::kGame2Mouse, testing::kGame2Mouse};
+
+// A game in play that a press ends is said to be ended first, whichever
+// the button and the key; an ended game, or the rules, end nothing.
+TEST_P(Abandoning, SaysTheGameInPlayEndedBeforeTheRules)
+{
+    testing::ScriptedGame f;
+    f.random.push(testing::SecretDraws(u"1234"));
+    for (const Event& e : GetParam().before) {
+        testing::Raise(f.game, e);
+    }
+    const SpokenScreen before = SpeakScreen(f.game);
+    testing::Raise(f.game, GetParam().event);
+    const Text told = Announcement(before, SpeakScreen(f.game), Raised::ByOther);
+    const TextView expected = GetParam().told;
+    EXPECT_TRUE(expected.empty() ? told.empty() : told.starts_with(expected)) << Utf8(told);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Announcements, Abandoning,
+    ::testing::Values(AbandonCase{"Escape on the Game 1 button", kInGame1, testing::Game1Key(27),
+                                  u"Игра 1 прервана. Игра Тарвиклон 1."},
+                      AbandonCase{"a letter on the Game 1 button half typed", Then(kInGame1, "12"),
+                                  testing::Game1Key(65), u"Игра 1 прервана. Игра Тарвиклон 1."},
+                      AbandonCase{"a mouse press on the Game 1 button", Then(kInGame1, "5555"), testing::kGame1Mouse,
+                                  u"Игра 1 прервана. Игра Тарвиклон 1."},
+                      AbandonCase{"Space on the Game 2 button in Game 1", kInGame1, testing::Game2Key(32),
+                                  u"Игра 1 прервана. Игра Тарвиклон 2."},
+                      AbandonCase{"Enter on the Game 1 button in Game 2", kInGame2, testing::Game1Key(13),
+                                  u"Игра 2 прервана. Игра Тарвиклон 1."},
+                      AbandonCase{"Enter on the Game 2 button in Game 2", kInGame2, testing::Game2Key(13),
+                                  u"Игра 2 прервана. Игра Тарвиклон 2."},
+                      AbandonCase{"a mouse press on the Game 2 button in Game 2", Then(kInGame2, "0"),
+                                  testing::kGame2Mouse, u"Игра 2 прервана. Игра Тарвиклон 2."},
+                      AbandonCase{"Space on the Game 1 button after a win", Then(kInGame1, "1234"),
+                                  testing::Game1Key(32), u"Игра Тарвиклон 1."},
+                      AbandonCase{"the Game 1 button after the code found", Then(kInGame2, "4"), testing::kGame1Mouse,
+                                  u"Игра Тарвиклон 1."},
+                      AbandonCase{"Space on the Game 2 button on the rules of Game 1",
+                                  {testing::kGame1Mouse},
+                                  testing::Game2Key(32),
+                                  u"Игра Тарвиклон 2."},
+                      AbandonCase{"a letter on the Game 2 button in Game 2", kInGame2, testing::Game2Key(65), u""}),
+    [](const auto& c) {
+        std::string name;
+        for (const char ch : std::string(c.param.what)) {
+            name += std::isalnum(static_cast<unsigned char>(ch)) != 0 ? ch : '_';
+        }
+        return name;
+    });
 
 }  // namespace
 }  // namespace quorlendix
