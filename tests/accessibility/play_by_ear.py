@@ -103,6 +103,10 @@ class Logs:
         return [u for u in self.utterances if u.start >= t]
 
 
+# The buttons whose spoken name is not their caption.
+SPOKEN_NAMES = {"<": "Стереть цифру"}
+
+
 def same(a, b):
     return " ".join(a.split()) == " ".join(b.split())
 
@@ -138,8 +142,10 @@ class Player:
                 self.hear_button(self.focus, at)
 
     def hear_button(self, caption, after):
-        """Waits until the voice names the button that has the focus."""
-        named = re.compile(re.escape(caption) + " (нажимаемая кнопка|push button)")
+        """Waits until the voice names the button that has the focus: by its
+        caption, but "<", which is named for what it does."""
+        name = SPOKEN_NAMES.get(caption, caption)
+        named = re.compile(re.escape(name) + " (нажимаемая кнопка|push button)")
         deadline = time.time() + PATIENCE
         while time.time() < deadline:
             if any(named.match(u.text) for u in self.logs.since(after)):
