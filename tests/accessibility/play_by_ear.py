@@ -103,6 +103,10 @@ class Logs:
         return [u for u in self.utterances if u.start >= t]
 
 
+# The buttons whose spoken name is not their caption.
+SPOKEN_NAMES = {"<": "Стереть цифру"}
+
+
 def same(a, b):
     return " ".join(a.split()) == " ".join(b.split())
 
@@ -138,8 +142,10 @@ class Player:
                 self.hear_button(self.focus, at)
 
     def hear_button(self, caption, after):
-        """Waits until the voice names the button that has the focus."""
-        named = re.compile(re.escape(caption) + " (нажимаемая кнопка|push button)")
+        """Waits until the voice names the button that has the focus: by its
+        caption, but "<", which is named for what it does."""
+        name = SPOKEN_NAMES.get(caption, caption)
+        named = re.compile(re.escape(name) + " (нажимаемая кнопка|push button)")
         deadline = time.time() + PATIENCE
         while time.time() < deadline:
             if any(named.match(u.text) for u in self.logs.since(after)):
@@ -268,7 +274,7 @@ class Player:
 
     def game1_won(self, listen_to_rules=True):
         start = self.open_game("Игра 1", listen_to_rules)
-        expect(start, r"Игра 1\. Попытка 1: пусто\.")
+        expect(start, r"Игра 1\. Попытка 1, пусто\.")
         self.enabled = set(ROW) - {"0"}
         history = []
         for n in range(1, 11):
@@ -312,9 +318,9 @@ class Player:
         column's guess."""
         self.hear_review(("keydown", "Insert", "key", "KP_Home", "keyup", "Insert"), "Insert+KP_Home")
         line = self.hear_review(("key", "KP_Page_Up"), "KP_Page_Up")
-        expect(line, r"Попытка 1: [1-6 ]+, [^П]+ Попытка 18: [1-6 ]+, [^П]+ Попытка 35: [1-6 ]+, [^П]+")
+        expect(line, r"Попытка 1, [1-6 ]+, [^П]+ Попытка 18, [1-6 ]+, [^П]+ Попытка 35, [1-6 ]+, [^П]+")
         item = self.hear_review(("key", "KP_Right"), "KP_Right")
-        expect(item, r"Попытка 18: [1-6 ]+, [^П]+")
+        expect(item, r"Попытка 18, [1-6 ]+, [^П]+")
 
     def game2(self, code, listen_to_rules=True):
         said = self.open_game("Игра 2", listen_to_rules)
@@ -374,7 +380,7 @@ def score_of(words):
 
 
 def game1_result(said):
-    m = re.fullmatch(r"Попытка (\d+): ([1-6](?: [1-6]){3}), (.+?)\.(?: (Комбинация (?:не )?угадана\.))?", said)
+    m = re.fullmatch(r"Попытка (\d+), ([1-6](?: [1-6]){3}), (.+?)\.(?: (Комбинация (?:не )?угадана\.))?", said)
     if not m:
         raise Failed(f"a result not understood: '{said}'")
     return int(m.group(1)), m.group(2).replace(" ", ""), score_of(m.group(3)), m.group(4)
@@ -382,7 +388,7 @@ def game1_result(said):
 
 def game2_move(said):
     m = re.fullmatch(r"(?:Игра 2\. )?Ход (\d+), догадка ([1-6](?: [1-6]){3})\. "
-                     r"Возможн(?:ые ответы|ый ответ): ([0-4](?:, [0-4])*)\.", said)
+                     r"Возможн(?:ые ответы|ый ответ) ([0-4](?:, [0-4])*)\.", said)
     if not m:
         raise Failed(f"a move not understood: '{said}'")
     return int(m.group(1)), m.group(2).replace(" ", ""), m.group(3).split(", ")
