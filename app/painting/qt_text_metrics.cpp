@@ -1,5 +1,8 @@
 #include "app/painting/qt_text_metrics.h"
 
+#include <QFontMetrics>
+#include <QRect>
+
 #include "app/painting/twips.h"
 
 namespace quorlendix {
@@ -9,6 +12,39 @@ namespace quorlendix {
 int QtTextMetrics::lineHeight(double fontSize) const
 {
     return fonts_.atSize(fontSize).lineHeight * kTwipsPerPixel;
+}
+
+int FaceMeasures::lineHeight(double fontSize) const
+{
+    return at(fontSize).lineHeight * kTwipsPerPixel;
+}
+
+// The ink as the glyphs' outlines give it, the cell as the opaque
+// background fills it: from the top of the line, one line high. The
+// toolkit's tight rectangle of a text counts its blanks at either end as
+// ink, so only what stands between them is measured, from where it begins.
+TextExtent FaceMeasures::extentOf(TextView text, double fontSize) const
+{
+    const SizedFont& font = at(fontSize);
+    const QFontMetrics metrics(font.font);
+    const QString string = QString::fromStdU16String(std::u16string(text));
+    const QString printed = string.trimmed();
+    const int before = metrics.horizontalAdvance(string.left(string.indexOf(printed)));
+    const QRect ink = printed.isEmpty() ? QRect() : metrics.tightBoundingRect(printed).translated(before, font.ascent);
+    return {metrics.horizontalAdvance(string), font.lineHeight, ink.left(), ink.top(), ink.left() + ink.width(),
+            ink.top() + ink.height()};
+}
+
+const SizedFont& FaceMeasures::at(double fontSize) const
+{
+    const int designSize = PointsToPixelSize(fontSize);
+    const auto chosen = sizes_.find(designSize);
+    const int pixelSize = chosen != sizes_.end() ? chosen->second : designSize;
+    auto found = fonts_.find(pixelSize);
+    if (found == fonts_.end()) {
+        found = fonts_.emplace(pixelSize, MakeWindowFont(family_, pixelSize)).first;
+    }
+    return found->second;
 }
 
 }  // namespace quorlendix

@@ -1,8 +1,14 @@
 #pragma once
-// How far a print moves the text cursor down, measured on the window font.
+// How far a print moves the text cursor down, measured on the window font;
+// and what a face would show of each text, for choosing a face that fits.
+
+#include <map>
+
+#include <QString>
 
 #include "app/core/window_model.h"
 #include "app/painting/window_fonts.h"
+#include "app/shell/page_fit.h"
 
 namespace quorlendix {
 
@@ -14,6 +20,23 @@ public:
 
 private:
     const WindowFonts& fonts_;
+};
+
+// The window font in one face at the pixel sizes given for the design's,
+// measured as the page prints it.
+class FaceMeasures final : public PageMeasures {
+public:
+    FaceMeasures(QString family, PixelSizes sizes) : family_(std::move(family)), sizes_(std::move(sizes)) {}
+
+    [[nodiscard]] int lineHeight(double fontSize) const override;
+    [[nodiscard]] TextExtent extentOf(TextView text, double fontSize) const override;
+
+private:
+    [[nodiscard]] const SizedFont& at(double fontSize) const;
+
+    QString family_;
+    PixelSizes sizes_;
+    mutable std::map<int, SizedFont> fonts_;  // by pixel size
 };
 
 }  // namespace quorlendix

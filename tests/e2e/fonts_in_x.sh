@@ -7,10 +7,14 @@
 # page's last column or row, each line's ink is apart from the next line's,
 # and no row of Game 2 is cut short by the row printed below it.
 #
+# Where QUORLENDIX_FONT_SHOTS names a folder, the four screenshots are kept
+# there, to be looked at.
+#
 #   fonts_in_x.sh <game> <case name> <font file>...
 set -euo pipefail
 game=$1 case_name=$2
 shift 2
+shots=${QUORLENDIX_FONT_SHOTS:-}
 
 tools="Xvfb xdotool xwininfo import convert"
 source "$(dirname "$0")/x_session.sh"
@@ -72,6 +76,7 @@ check_screen() {
     || fail "$screen: $lines lines of text should stand apart, ${#bands[@]} lines of ink do"
   pass "$screen: every text inside the page, $lines lines apart"
 }
+keep_shot() { [ -z "$shots" ] || cp "$work/shot.png" "$shots/$case_name-$1.png"; }
 # Waits for the page to change from the last screenshot and to show a colour.
 await_new_screen() {
   local what=$1 colour=$2 before
@@ -90,12 +95,12 @@ press game1
 await_new_screen "the rules of Game 1 do not show" "$purple"
 sleep 0.2 && shot
 check_screen "rules of Game 1" 12
-cp "$work/shot.png" "${TMPDIR:-/tmp}/quorlendix-fonts-$case_name-rules1.png"
+keep_shot rules1
 press game2
 await_new_screen "the rules of Game 2 do not show" "$purple"
 sleep 0.2 && shot
 check_screen "rules of Game 2" 11
-cp "$work/shot.png" "${TMPDIR:-/tmp}/quorlendix-fonts-$case_name-rules2.png"
+keep_shot rules2
 
 # ---- a lost Game 1: 51 rows of 17 in each column, and the blue message ----
 # Fifty-one different codes, from a start that a new try moves on: a secret
@@ -115,13 +120,13 @@ for try in 0 1 2; do
 done
 [ -n "$lost" ] || fail "three Games 1 in a row were won before their 51st row"
 check_screen "lost Game 1" 18
-cp "$work/shot.png" "${TMPDIR:-/tmp}/quorlendix-fonts-$case_name-game1.png"
+keep_shot game1
 
 # ---- a Game 2 to its end: nine moves and the green message ----
 play_game2_to_found_code
 sleep 0.2 && shot
 check_screen "Game 2 found" 10
-cp "$work/shot.png" "${TMPDIR:-/tmp}/quorlendix-fonts-$case_name-game2.png"
+keep_shot game2
 # The row below cuts off a row whose ink runs past its own line: every row
 # is as tall as the last, which has none below it.
 heights=()
