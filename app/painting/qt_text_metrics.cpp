@@ -31,8 +31,8 @@ TextExtent FaceMeasures::extentOf(TextView text, double fontSize) const
     const QString printed = string.trimmed();
     const int before = metrics.horizontalAdvance(string.left(string.indexOf(printed)));
     const QRect ink = printed.isEmpty() ? QRect() : metrics.tightBoundingRect(printed).translated(before, font.ascent);
-    return {metrics.horizontalAdvance(string), font.lineHeight, ink.left(), ink.top(), ink.left() + ink.width(),
-            ink.top() + ink.height()};
+    return {metrics.horizontalAdvance(string), font.lineHeight,         ink.left(), ink.top(),
+            ink.left() + ink.width(),          ink.top() + ink.height()};
 }
 
 const SizedFont& FaceMeasures::at(double fontSize) const

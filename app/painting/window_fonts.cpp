@@ -35,8 +35,7 @@ constexpr int kButtonPixelSize = 16;  // 12 points
 // face also keeps fontconfig's own choice of a fallback from changing the
 // layout. The design's face wins where it is installed; where neither it
 // nor a stand-in is, the toolkit's fallback has the last word.
-std::optional<QString> InstalledFamily(const QStringList& installed, const QString& design,
-                                       const QStringList& standIns)
+std::optional<QString> InstalledFamily(const QStringList& installed, const QString& design, const QStringList& standIns)
 {
     if (installed.contains(design, Qt::CaseInsensitive)) {
         return design;

@@ -123,8 +123,8 @@ PlacedText Place(const DrawnItem& item, const PageMeasures& measures)
 // Clear of the page's outermost pixels, where the edge would cut it.
 bool InsideThePage(const Box& ink)
 {
-    return ink.empty() || (ink.left >= 1 && ink.top >= 1 && ink.right <= kPageWidth - 1 &&
-                           ink.bottom <= kPageHeight - 1);
+    return ink.empty() ||
+           (ink.left >= 1 && ink.top >= 1 && ink.right <= kPageWidth - 1 && ink.bottom <= kPageHeight - 1);
 }
 
 // Whether two texts at different places get in each other's way: their ink

@@ -1,13 +1,12 @@
-#include "app/shell/page_fit.h"
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "app/shell/page_fit.h"
 #include "tests/support/fakes.h"
 
 namespace quorlendix {
@@ -44,18 +43,17 @@ TEST_P(PageFitTest, FindsTheSizesWhoseTextsDoNotFit)
 
 INSTANTIATE_TEST_SUITE_P(
     Faces, PageFitTest,
-    ::testing::Values(
-        FaceCase{"LaidOutFor", kNormal, kLarge, {}},
-        // The rules' longest line runs past the right edge, and so does Game 2's error message.
-        FaceCase{"OnePixelWider", {12, 22, 3, 20}, kLarge, {14.0, 14.25}},
-        // The rules' last line falls below the page's bottom.
-        FaceCase{"TallerLines", {11, 26, 4, 22}, kLarge, {14.25}},
-        // Each row of a board touches the next.
-        FaceCase{"InkTallerThanARow", {11, 22, 0, 23}, kLarge, {14.25}},
-        // Game 2's digits reach into the next row, whose background cuts them.
-        FaceCase{"LargeDigitsPastTheirRow", kNormal, {22, 44, 8, 40}, {28.0}},
-        // Game 2's move number, at its own size, covers its row's guess.
-        FaceCase{"WideLargeDigits", kNormal, {35, 42, 6, 31}, {28.0}}),
+    ::testing::Values(FaceCase{"LaidOutFor", kNormal, kLarge, {}},
+                      // The rules' longest line runs past the right edge, and so does Game 2's error message.
+                      FaceCase{"OnePixelWider", {12, 22, 3, 20}, kLarge, {14.0, 14.25}},
+                      // The rules' last line falls below the page's bottom.
+                      FaceCase{"TallerLines", {11, 26, 4, 22}, kLarge, {14.25}},
+                      // Each row of a board touches the next.
+                      FaceCase{"InkTallerThanARow", {11, 22, 0, 23}, kLarge, {14.25}},
+                      // Game 2's digits reach into the next row, whose background cuts them.
+                      FaceCase{"LargeDigitsPastTheirRow", kNormal, {22, 44, 8, 40}, {28.0}},
+                      // Game 2's move number, at its own size, covers its row's guess.
+                      FaceCase{"WideLargeDigits", kNormal, {35, 42, 6, 31}, {28.0}}),
     [](const auto& test) { return test.param.name; });
 
 TEST(PageFit, EveryPageHasItsTexts)
@@ -63,13 +61,14 @@ TEST(PageFit, EveryPageHasItsTexts)
     const FakeFace face = FaceOf(kNormal, kLarge);
     const auto pages = FullestPages(face);
     std::vector<std::size_t> texts;
+    texts.reserve(pages.size());
     for (const auto& page : pages) {
         texts.push_back(static_cast<std::size_t>(std::count_if(
             page.begin(), page.end(), [](const DrawnItem& item) { return item.kind == ItemKind::TextRun; })));
     }
-    // The rules' lines that are not empty; the lost board's rows and its message; a solved
-    // board's rows, its number and message; Game 2's guesses, answers, the
-    // number and the message, or the error message.
+    // The rules' lines that are not empty; the lost board's rows and its
+    // message; a solved board's rows, its number and message; Game 2's
+    // guesses, answers, the number and the message, or the error message.
     EXPECT_EQ(texts, (std::vector<std::size_t>{12, 11, 52, 11, 53, 20, 22, 21}));
 }
 
@@ -113,14 +112,13 @@ TEST_P(ShrinkToFitTest, LowersOnlyTheSizesAtFault)
               GetParam().shrunk);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Limits, ShrinkToFitTest,
-    ::testing::Values(ShrinkCase{"EveryTextFits", {{19, 19}, {37, 37}}, {{19, 19}, {37, 37}}},
-                      ShrinkCase{"TheWindowFontOnly", {{19, 16}, {37, 40}}, {{19, 16}, {37, 37}}},
-                      ShrinkCase{"EachToItsOwn", {{19, 15}, {37, 33}}, {{19, 15}, {37, 33}}},
-                      // Never below half the design's size.
-                      ShrinkCase{"NothingFits", {{19, 0}, {37, 0}}, {{19, 10}, {37, 19}}}),
-    [](const auto& test) { return test.param.name; });
+INSTANTIATE_TEST_SUITE_P(Limits, ShrinkToFitTest,
+                         ::testing::Values(ShrinkCase{"EveryTextFits", {{19, 19}, {37, 37}}, {{19, 19}, {37, 37}}},
+                                           ShrinkCase{"TheWindowFontOnly", {{19, 16}, {37, 40}}, {{19, 16}, {37, 37}}},
+                                           ShrinkCase{"EachToItsOwn", {{19, 15}, {37, 33}}, {{19, 15}, {37, 33}}},
+                                           // Never below half the design's size.
+                                           ShrinkCase{"NothingFits", {{19, 0}, {37, 0}}, {{19, 10}, {37, 19}}}),
+                         [](const auto& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace quorlendix
