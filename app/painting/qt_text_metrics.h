@@ -3,6 +3,7 @@
 // and what a face would show of each text, for choosing a face that fits.
 
 #include <map>
+#include <utility>
 
 #include <QString>
 
@@ -23,20 +24,27 @@ private:
 };
 
 // The window font in one face at the pixel sizes given for the design's,
-// measured as the page prints it.
+// measured as the page prints it. Each text is measured once at each pixel
+// size, whatever sizes it is asked at later: the pages are measured again
+// at every step down, and most of their texts keep their size.
 class FaceMeasures final : public PageMeasures {
 public:
-    FaceMeasures(QString family, PixelSizes sizes) : family_(std::move(family)), sizes_(std::move(sizes)) {}
+    explicit FaceMeasures(QString family) : family_(std::move(family)) {}
+
+    void setSizes(PixelSizes sizes) { sizes_ = std::move(sizes); }
 
     [[nodiscard]] int lineHeight(double fontSize) const override;
     [[nodiscard]] TextExtent extentOf(TextView text, double fontSize) const override;
 
 private:
-    [[nodiscard]] const SizedFont& at(double fontSize) const;
+    [[nodiscard]] int pixelSizeOf(double fontSize) const;
+    [[nodiscard]] const SizedFont& at(int pixelSize) const;
+    [[nodiscard]] TextExtent measure(TextView text, int pixelSize) const;
 
     QString family_;
     PixelSizes sizes_;
     mutable std::map<int, SizedFont> fonts_;  // by pixel size
+    mutable std::map<std::pair<int, Text>, TextExtent> extents_;
 };
 
 }  // namespace quorlendix

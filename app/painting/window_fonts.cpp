@@ -73,9 +73,11 @@ PixelSizes SizesThatFit(const QString& family)
     for (const double points : {WindowModel::kWindowFontSize, kNormalFontSize, kLargeFontSize}) {
         design.emplace(PointsToPixelSize(points), PointsToPixelSize(points));
     }
-    return ShrinkToFit(design, [&family](const PixelSizes& sizes) {
+    FaceMeasures measures(family);
+    return ShrinkToFit(design, [&measures](const PixelSizes& sizes) {
+        measures.setSizes(sizes);
         std::set<int> atFault;
-        for (const double points : SizesAtFault(FaceMeasures(family, sizes))) {
+        for (const double points : SizesAtFault(measures)) {
             atFault.insert(PointsToPixelSize(points));
         }
         return atFault;
