@@ -31,9 +31,7 @@ TextExtent FaceMeasures::extentOf(TextView text, double fontSize) const
 
 int FaceMeasures::pixelSizeOf(double fontSize) const
 {
-    const int designSize = PointsToPixelSize(fontSize);
-    const auto chosen = sizes_.find(designSize);
-    return chosen != sizes_.end() ? chosen->second : designSize;
+    return PixelSizeFor(sizes_, PointsToPixelSize(fontSize));
 }
 
 const SizedFont& FaceMeasures::at(int pixelSize) const

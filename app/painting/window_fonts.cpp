@@ -33,8 +33,9 @@ constexpr int kButtonPixelSize = 16;  // 12 points
 // toolkit does not know sends every size and weight of it through
 // fontconfig's fallback matching before any stand-in is tried. Naming the
 // face also keeps fontconfig's own choice of a fallback from changing the
-// layout. The design's face wins where it is installed; where neither it
-// nor a stand-in is, the toolkit's fallback has the last word.
+// layout. The design's face wins where it is installed, then its stand-ins
+// in order; where none is, the game chooses for the page, and leaves the
+// buttons to the toolkit's fallback.
 std::optional<QString> InstalledFamily(const QStringList& installed, const QString& design, const QStringList& standIns)
 {
     if (installed.contains(design, Qt::CaseInsensitive)) {
@@ -123,8 +124,7 @@ const SizedFont& WindowFonts::atSize(double points) const
     auto found = byPixelSize_.find(designSize);
     if (found == byPixelSize_.end()) {
         const Families& face = families();
-        const auto chosen = face.windowSizes.find(designSize);
-        const int pixelSize = chosen != face.windowSizes.end() ? chosen->second : designSize;
+        const int pixelSize = PixelSizeFor(face.windowSizes, designSize);
         found = byPixelSize_.emplace(designSize, MakeWindowFont(face.window, pixelSize)).first;
     }
     return found->second;

@@ -51,6 +51,14 @@ public:
 // Pixel sizes by the design's pixel size.
 using PixelSizes = std::map<int, int>;
 
+// The pixel size that sizes give a design's size: the design's own where
+// they give none.
+[[nodiscard]] inline int PixelSizeFor(const PixelSizes& sizes, int designSize)
+{
+    const auto found = sizes.find(designSize);
+    return found != sizes.end() ? found->second : designSize;
+}
+
 // Starting from the design's sizes, lowers every size at fault one pixel at
 // a time until none is, or each at fault has come down to half its design
 // size, where it stays: a page that still does not fit stays readable.
