@@ -4,13 +4,16 @@
 
 #include <cstddef>
 #include <deque>
+#include <map>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "app/core/clock.h"
 #include "app/core/fixed_text.h"
 #include "app/core/random_draws.h"
 #include "app/core/window_model.h"
+#include "app/shell/page_fit.h"
 
 namespace quorlendix::testing {
 
@@ -88,6 +91,26 @@ public:
         return FixedMetrics{}.lineHeight(fontSize);
     }
     mutable std::vector<double> asked;
+};
+
+// A face of one width for every character. At each font size it has its
+// character width, line height and the rows of the line its ink takes, in
+// pixels; blanks have no ink.
+class FakeFace final : public PageMeasures {
+public:
+    struct Size {
+        int charWidth;
+        int lineHeight;
+        int inkTop;
+        int inkBottom;
+    };
+    explicit FakeFace(std::map<double, Size> sizes) : sizes_(std::move(sizes)) {}
+
+    [[nodiscard]] int lineHeight(double fontSize) const override { return sizes_.at(fontSize).lineHeight * 15; }
+    [[nodiscard]] TextExtent extentOf(TextView text, double fontSize) const override;
+
+private:
+    std::map<double, Size> sizes_;
 };
 
 // One for every game of the tests, so that a copied window measures like its
