@@ -7,6 +7,7 @@
 #include <QPalette>
 #include <QString>
 
+#include "app/core/readable_colours.h"
 #include "app/painting/twips.h"
 
 namespace quorlendix {
@@ -45,15 +46,22 @@ private:
     qreal pixelRatio_;
 };
 
+Colour ColourOf(const QColor& colour)
+{
+    return Rgb(colour.red(), colour.green(), colour.blue());
+}
+
+PagePalette PagePaletteOf(const QPalette& palette)
+{
+    return {ColourOf(palette.color(QPalette::Button)), ColourOf(palette.color(QPalette::ButtonText))};
+}
+
 }  // namespace
 
 QColor ColourOnPalette(Colour colour, const QPalette& palette)
 {
-    if (IsSystemColour(colour)) {
-        // The games use two system colours only: the face and the text of a button.
-        return palette.color(colour == colours::ButtonFace ? QPalette::Button : QPalette::ButtonText);
-    }
-    return {RedOf(colour), GreenOf(colour), BlueOf(colour)};
+    const Colour painted = PaintedColour(colour, PagePaletteOf(palette));
+    return {RedOf(painted), GreenOf(painted), BlueOf(painted)};
 }
 
 void TextPictures::paint(QPainter& painter, const DrawnItem& item, QPointF topLeft, const QColor& pen)
@@ -115,7 +123,7 @@ TextPictures::Picture TextPictures::draw(const Key& key) const
 void PaintModel(QPainter& painter, const QRect& page, const WindowModel& model, const QPalette& palette,
                 TextPictures& texts)
 {
-    const QColor face = palette.color(QPalette::Button);
+    const QColor face = ColourOnPalette(colours::ButtonFace, palette);
     painter.fillRect(page, face);
     painter.setBackground(face);
     ItemPainter items(painter, palette, texts);

@@ -364,9 +364,11 @@ private slots:
             runs << text->text(start, end) + u" = "_qs + attributes.mid(12);
             offset = end;
         }
-        QCOMPARE(runs, (QStringList{u"5555 = color:rgb(0,0,0);"_qs, u"\n = "_qs, u"2 = color:rgb(0,0,255);"_qs,
-                                    u"  = "_qs, u"1234 $$$$ = color:rgb(255,0,0);"_qs, u"\n = "_qs,
-                                    u"Комбинация угадана. = color:rgb(0,255,0);"_qs}));
+        const QString onFace = u"background-color:rgb(239,239,239);"_qs;
+        QCOMPARE(runs, (QStringList{u"5555 = color:rgb(0,0,0);"_qs + onFace, u"\n = "_qs,
+                                    u"2 = color:rgb(0,0,255);"_qs + onFace, u"  = "_qs,
+                                    u"1234 $$$$ = color:rgb(255,0,0);"_qs + onFace, u"\n = "_qs,
+                                    u"Комбинация угадана. = color:rgb(0,255,0);"_qs + onFace}));
         int start = -1;
         int end = -1;
         text->attributes(6, &start, &end);
