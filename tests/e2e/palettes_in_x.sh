@@ -5,15 +5,16 @@
 # own KDE theme), GTK's dark Adwaita through the GTK platform theme, and
 # qt6ct's dark scheme and a black-on-white one of its own; and the
 # toolkit's light default. In each, real X input goes through both rules
-# screens, a Game 2 to its found code and a Game 1 to its lost end, and
+# screens, a Game 2 to its found code and a Game 1 to its won and its lost
+# end, and
 # every text's ink is read back from the screen against the page around it:
 # the design's colours exactly on the light default, a contrast of 4.5:1 or
 # more on every other palette. Prints a line per palette per text with the
 # contrast it measured.
 #
-#   palettes_in_x.sh <game>
+#   palettes_in_x.sh <game> <game1_oracle>
 set -euo pipefail
-game=$1
+game=$1 oracle=$2
 
 tools="Xvfb xdotool xwininfo import convert"
 source "$(dirname "$0")/x_session.sh"
@@ -150,6 +151,44 @@ read_found_code() {
   measure "Game 2 found code message" "$(px 1900)" "$(px 6850)" 300 22 "$green"
   keep_shot game2-found
 }
+# A Game 1 broken by real input: each row's score read off the screen, one
+# '$' or '*' a cell of 11 pixels after the guess and its blank, a '$' the
+# mark that reaches into the lower part of its cell; the next guess is the
+# first code that gives every score so far.
+row_marks() {  # <y>
+  local mark x marks=""
+  for (( mark = 0; mark < 4; mark++ )); do
+    x=$(( $(px 700) + (5 + mark) * 11 + 2 ))  # the middle 7 pixels, clear of the marks beside
+    (( $(count "$x" "$(( $1 + 2 ))" 7 18 "$face") < 7 * 18 )) || break
+    (( $(count "$x" "$(( $1 + 13 ))" 7 5 "$face") < 7 * 5 )) && marks+='$' || marks+='*'
+  done
+  echo "$marks"
+}
+read_won_game1() {
+  local guess row y scored=() marks
+  press game1
+  await_ink "the rules of Game 1 do not show" 0 88 460 22
+  click_page
+  sleep 0.3
+  for (( row = 1; row <= 17; row++ )); do
+    guess=$("$oracle" "${scored[@]}") || fail "no code gives the scores read: ${scored[*]}"
+    press "${guess:0:1}"; press "${guess:1:1}"; press "${guess:2:1}"; press "${guess:3:1}"
+    y=$(px $(( 900 + 340 * (row - 1) )))
+    await_ink "no scored row $row" $(( $(px 700) + 33 )) "$y" 11 22
+    sleep 0.2 && shot
+    marks=$(row_marks "$y")
+    scored+=("$guess:$marks")
+    if [ "$marks" = '$$$$' ]; then
+      await_ink "no message of the won game" "$(px 1900)" "$(px 6850)" 300 22
+      measure "Game 1 solved row" "$(px 700)" "$y" 100 22 "$red"
+      measure "Game 1 number of the solving guess" "$(px 340)" "$y" 20 22 "$blue"
+      measure "Game 1 won message" "$(px 1900)" "$(px 6850)" 300 22 "$green"
+      keep_shot game1-won
+      return 0
+    fi
+  done
+  fail "the secret was not found in 17 guesses: ${scored[*]}"
+}
 # A Game 1 of 51 guesses of one code; a secret that is that code itself
 # ends the game won, and the next game guesses another.
 read_lost_game1() {
@@ -190,6 +229,7 @@ while read -r case_name face setting; do
   pass "the page shows the palette's face $face"
   read_rules
   read_found_code
+  read_won_game1
   read_lost_game1
   stop "$game_pid"
   game_pid=""

@@ -29,7 +29,9 @@ using namespace quorlendix::testing;
 namespace {
 
 // A palette as a desktop sets it: its face and text (what the page reads)
-// and, so that the buttons agree, the window's.
+// and, so that the buttons agree, the window's. The dark ones are the
+// toolkit's faces and texts under KDE's Breeze Dark colours, GTK's dark
+// Adwaita and qt6ct's darker scheme.
 struct DesktopPalette {
     QColor face;
     QColor text;
@@ -123,7 +125,8 @@ private slots:
         const std::vector<std::pair<const char*, DesktopPalette>> palettes{
             {"light default", {own.color(QPalette::Button), own.color(QPalette::ButtonText)}},
             {"KDE dark", {QColor(49, 54, 59), QColor(239, 240, 241)}},
-            {"GTK dark", {QColor(53, 53, 53), QColor(238, 238, 236)}},
+            {"GTK dark", {QColor(50, 50, 50), QColor(240, 240, 240)}},
+            {"qt6ct dark", {QColor(66, 66, 69), Qt::white}},
             {"white on black", {Qt::black, Qt::white}},
             {"black on white", {Qt::white, Qt::black}},
         };
