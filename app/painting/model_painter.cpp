@@ -1,6 +1,7 @@
 #include "app/painting/model_painter.h"
 
 #include <cmath>
+#include <map>
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -31,7 +32,7 @@ public:
     void paint(const DrawnItem& item)
     {
         const QPointF at(SnapToDevice(item.x, pixelRatio_), SnapToDevice(item.y, pixelRatio_));
-        const QColor colour = ColourOnPalette(item.colour, palette_);
+        const QColor colour = colourOf(item.colour);
         if (item.kind == ItemKind::Point) {
             painter_.fillRect(QRectF(at, QSizeF(1, 1)), colour);
         } else {
@@ -40,10 +41,22 @@ public:
     }
 
 private:
+    // A page holds a handful of colours in many texts; each is resolved on
+    // the palette once a paint, as a colour made readable takes a search.
+    QColor colourOf(Colour colour)
+    {
+        auto found = colours_.find(colour);
+        if (found == colours_.end()) {
+            found = colours_.emplace(colour, ColourOnPalette(colour, palette_)).first;
+        }
+        return found->second;
+    }
+
     QPainter& painter_;
     const QPalette& palette_;
     TextPictures& texts_;
     qreal pixelRatio_;
+    std::map<Colour, QColor> colours_;
 };
 
 Colour ColourOf(const QColor& colour)

@@ -66,8 +66,14 @@ palette_qt6ct_black_on_white() {
 # The two commonest colours of a rectangle of the last screenshot, the
 # commonest first: on a rectangle around a text, its page and its ink.
 page_and_ink() {
-  convert "$work/shot.png" -crop "$3x$4+$1+$2" +repage -format %c histogram:info:- | sort -rn \
+  convert "$work/shot.png" -crop "$3x$4+$1+$2" +repage -alpha off -format %c histogram:info:- | sort -rn \
     | grep -o '#[0-9A-F]\{6\}' | head -2 | paste -sd ' '
+}
+# The pixels of the page's face in a rectangle (x y w h); the shared count
+# cannot count white, which a high-contrast page can be.
+page_pixels() {
+  convert "$work/shot.png" -crop "$3x$4+$1+$2" +repage -alpha off -format %c histogram:info:- \
+    | awk -v face="$face" '$3 == face { n = $1 + 0 } END { print n + 0 }'
 }
 # Relative luminances and their contrast, (lighter + 0.05) / (darker + 0.05).
 contrast() {
@@ -105,7 +111,7 @@ await_ink() {
   local what=$1
   for _ in $(seq 60); do
     shot
-    [ "$(count "$2" "$3" "$4" "$5" "$face")" -lt $(( $4 * $5 )) ] && return 0
+    [ "$(page_pixels "$2" "$3" "$4" "$5")" -lt $(( $4 * $5 )) ] && return 0
     sleep 0.1
   done
   fail "$what"
@@ -115,7 +121,7 @@ await_palette_paint() {
   for _ in $(seq 100); do
     shot
     [ "$(colour_at 300 300)" = "$face" ] && [ "$(colour_at 455 480)" = "$face" ] \
-      && [ "$(count 0 0 460 45 "$face")" -lt $(( 460 * 45 )) ] && return 0
+      && [ "$(page_pixels 0 0 460 45)" -lt $(( 460 * 45 )) ] && return 0
     sleep 0.1
   done
   fail "the page was never painted in $face (it shows $(colour_at 300 300))"
@@ -159,8 +165,8 @@ row_marks() {  # <y>
   local mark x marks=""
   for (( mark = 0; mark < 4; mark++ )); do
     x=$(( $(px 700) + (5 + mark) * 11 + 2 ))  # the middle 7 pixels, clear of the marks beside
-    (( $(count "$x" "$(( $1 + 2 ))" 7 18 "$face") < 7 * 18 )) || break
-    (( $(count "$x" "$(( $1 + 13 ))" 7 5 "$face") < 7 * 5 )) && marks+='$' || marks+='*'
+    (( $(page_pixels "$x" "$(( $1 + 2 ))" 7 18) < 7 * 18 )) || break
+    (( $(page_pixels "$x" "$(( $1 + 13 ))" 7 5) < 7 * 5 )) && marks+='$' || marks+='*'
   done
   echo "$marks"
 }
@@ -201,8 +207,9 @@ read_lost_game1() {
     for (( row = 1; row <= 51; row++ )); do
       press "$digit"; press "$digit"; press "$digit"; press "$digit"
       if (( row == 1 )); then
-        await_ink "no first row" "$(px 700)" "$(px 900)" 100 22
-        [ "$(count "$(px 700)" "$(px 900)" 100 22 "$red")" -eq 0 ] || continue 2
+        await_ink "no first row" $(( $(px 700) + 33 )) "$(px 900)" 11 22
+        sleep 0.2 && shot
+        [ "$(row_marks "$(px 900)")" != '$$$$' ] || continue 2
       fi
     done
     await_ink "no message of the lost game" "$(px 1700)" "$(px 6850)" 300 22
