@@ -399,7 +399,8 @@ private slots:
 
         const QImage picture = fixture_.picture();
         QAccessibleTextInterface* text = page()->textInterface();
-        static const QRegularExpression colours(u"^language:ru;color:(rgb\\(.*\\));background-color:(rgb\\(.*\\));$"_qs);
+        static const QRegularExpression colours(
+            u"^language:ru;color:(rgb\\(.*\\));background-color:(rgb\\(.*\\));$"_qs);
         int painted = 0;
         for (int offset = 0; offset < text->characterCount();) {
             int start = -1;

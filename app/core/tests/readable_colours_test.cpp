@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <cmath>
-#include <string>
-#include <utility>
 #include <numbers>
 #include <ostream>
+#include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -53,8 +53,7 @@ Colour Between(Colour a, Colour b, double fraction)
 
 std::string Named(Colour c)
 {
-    return "rgb(" + std::to_string(RedOf(c)) + "," + std::to_string(GreenOf(c)) + "," + std::to_string(BlueOf(c)) +
-           ")";
+    return "rgb(" + std::to_string(RedOf(c)) + "," + std::to_string(GreenOf(c)) + "," + std::to_string(BlueOf(c)) + ")";
 }
 
 // A case's name as the test's name: its words joined by underscores.
@@ -89,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(Colours, RelativeLuminanceTest,
                                            LuminanceCase{"green", kDesignGreen, 0.7152},
                                            LuminanceCase{"blue", kDesignBlue, 0.0722},
                                            LuminanceCase{"grey 128", Rgb(128, 128, 128), 0.2159},
-                                           LuminanceCase{"grey 10", Rgb(10, 10, 10), 10 / 255.0 / 12.92}), CaseName{});
+                                           LuminanceCase{"grey 10", Rgb(10, 10, 10), 10 / 255.0 / 12.92}),
+                         CaseName{});
 
 struct ContrastCase {
     const char* what;
@@ -109,14 +109,15 @@ TEST_P(ContrastRatioTest, IsTheSameEitherWayRound)
 
 // The rules' purple on a dark grey face is what a player of a dark desktop
 // could not read; grey 118 on white is the lightest grey text that passes.
-INSTANTIATE_TEST_SUITE_P(
-    Pairs, ContrastRatioTest,
-    ::testing::Values(ContrastCase{"black on white", kBlack, kWhite, 21},
-                      ContrastCase{"white on white", kWhite, kWhite, 1},
-                      ContrastCase{"lightest passing grey on white", Rgb(118, 118, 118), kWhite, 4.54},
-                      ContrastCase{"purple on dark grey", kDesignPurple, kDarkGrey, 1.33},
-                      ContrastCase{"blue on black", kDesignBlue, kBlack, 2.44},
-                      ContrastCase{"green on white", kDesignGreen, kWhite, 1.37}), CaseName{});
+INSTANTIATE_TEST_SUITE_P(Pairs, ContrastRatioTest,
+                         ::testing::Values(ContrastCase{"black on white", kBlack, kWhite, 21},
+                                           ContrastCase{"white on white", kWhite, kWhite, 1},
+                                           ContrastCase{"lightest passing grey on white", Rgb(118, 118, 118), kWhite,
+                                                        4.54},
+                                           ContrastCase{"purple on dark grey", kDesignPurple, kDarkGrey, 1.33},
+                                           ContrastCase{"blue on black", kDesignBlue, kBlack, 2.44},
+                                           ContrastCase{"green on white", kDesignGreen, kWhite, 1.37}),
+                         CaseName{});
 
 struct ReadableCase {
     const char* what;
@@ -145,20 +146,21 @@ TEST_P(ReadableOnTest, ReachesTheContrastWithTheInksHueAndNoFurther)
     EXPECT_LT(ContrastRatio(Between(readable, c.ink, 0.04), c.page), kReadableContrast) << Named(readable);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    DesignColours, ReadableOnTest,
-    ::testing::Values(ReadableCase{"purple on dark grey", kDesignPurple, kDarkGrey, true},
-                      ReadableCase{"red on dark grey", kDesignRed, kDarkGrey, true},
-                      ReadableCase{"blue on dark grey", kDesignBlue, kDarkGrey, true},
-                      ReadableCase{"blue on darker grey", kDesignBlue, kDarkerGrey, true},
-                      ReadableCase{"purple on black", kDesignPurple, kBlack, true},
-                      ReadableCase{"blue on black", kDesignBlue, kBlack, true},
-                      ReadableCase{"green on white", kDesignGreen, kWhite, false},
-                      ReadableCase{"red on white", kDesignRed, kWhite, false},
-                      ReadableCase{"green on the light face", kDesignGreen, Rgb(0xEF, 0xEF, 0xEF), false},
-                      ReadableCase{"red on middle grey", kDesignRed, kMiddleGrey, false},
-                      ReadableCase{"white text on middle grey", kWhite, kMiddleGrey, false},
-                      ReadableCase{"dark text on dark grey", Rgb(30, 30, 30), kDarkGrey, true}), CaseName{});
+INSTANTIATE_TEST_SUITE_P(DesignColours, ReadableOnTest,
+                         ::testing::Values(ReadableCase{"purple on dark grey", kDesignPurple, kDarkGrey, true},
+                                           ReadableCase{"red on dark grey", kDesignRed, kDarkGrey, true},
+                                           ReadableCase{"blue on dark grey", kDesignBlue, kDarkGrey, true},
+                                           ReadableCase{"blue on darker grey", kDesignBlue, kDarkerGrey, true},
+                                           ReadableCase{"purple on black", kDesignPurple, kBlack, true},
+                                           ReadableCase{"blue on black", kDesignBlue, kBlack, true},
+                                           ReadableCase{"green on white", kDesignGreen, kWhite, false},
+                                           ReadableCase{"red on white", kDesignRed, kWhite, false},
+                                           ReadableCase{"green on the light face", kDesignGreen, Rgb(0xEF, 0xEF, 0xEF),
+                                                        false},
+                                           ReadableCase{"red on middle grey", kDesignRed, kMiddleGrey, false},
+                                           ReadableCase{"white text on middle grey", kWhite, kMiddleGrey, false},
+                                           ReadableCase{"dark text on dark grey", Rgb(30, 30, 30), kDarkGrey, true}),
+                         CaseName{});
 
 TEST(ReadableOn, LeavesAReadableInkAsItIs)
 {
@@ -215,7 +217,8 @@ INSTANTIATE_TEST_SUITE_P(
         PaintedCase{"green on black on white", kDesignGreen, PagePalette{kWhite, kBlack},
                     ReadableOn(kDesignGreen, kWhite)},
         PaintedCase{"text too dim on its own face", colours::ButtonText, PagePalette{kDarkGrey, Rgb(60, 60, 60)},
-                    ReadableOn(Rgb(60, 60, 60), kDarkGrey)}), CaseName{});
+                    ReadableOn(Rgb(60, 60, 60), kDarkGrey)}),
+    CaseName{});
 
 // Only the exact face and text of the toolkit's default keep the design:
 // one step off in either is another palette.

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <utility>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include <QFontMetrics>
@@ -85,8 +85,9 @@ bool Reddish(const QColor& c)
 
 double HueDegrees(const QColor& c)
 {
-    const double degrees = std::atan2(std::numbers::sqrt3 * (c.green() - c.blue()), 2 * c.red() - c.green() - c.blue()) *
-                           180 / std::numbers::pi;
+    const double degrees =
+        std::atan2(std::numbers::sqrt3 * (c.green() - c.blue()), 2 * c.red() - c.green() - c.blue()) * 180 /
+        std::numbers::pi;
     return degrees < 0 ? degrees + 360 : degrees;
 }
 
@@ -131,9 +132,12 @@ private slots:
             {"black on white", {Qt::white, Qt::black}},
         };
         const std::vector<std::pair<const char*, Shown>> screens{
-            {"rules 1", Shown::Rules1},         {"rules 2", Shown::Rules2},
-            {"Game 1 won", Shown::Game1Won},    {"Game 1 lost", Shown::Game1Lost},
-            {"Game 2 solved", Shown::Game2Solved}, {"Game 2 player's error", Shown::Game2PlayersError},
+            {"rules 1", Shown::Rules1},
+            {"rules 2", Shown::Rules2},
+            {"Game 1 won", Shown::Game1Won},
+            {"Game 1 lost", Shown::Game1Lost},
+            {"Game 2 solved", Shown::Game2Solved},
+            {"Game 2 player's error", Shown::Game2PlayersError},
         };
         for (const auto& [paletteName, desktop] : palettes) {
             for (const auto& [screenName, screen] : screens) {
@@ -189,7 +193,7 @@ private slots:
         QFETCH(DesktopPalette, desktop);
         setPalette(desktop);
         fixture_.startGame1(u"1234"_qs);
-        fixture_.type(u"5566"_qs u"1234"_qs);
+        fixture_.type(u"55661234"_qs);
 
         const QImage page = fixture_.picture();
         const QRect missed = CellsOf({ItemKind::TextRun, 700, 900, 0, 14.25, Text(u"5566")});
@@ -222,15 +226,11 @@ private:
     void reach(Shown screen)
     {
         switch (screen) {
-        case Shown::Rules1:
-            fixture_.deliver(Click(Button::Command1));
-            break;
-        case Shown::Rules2:
-            fixture_.deliver(Click(Button::Command9));
-            break;
+        case Shown::Rules1: fixture_.deliver(Click(Button::Command1)); break;
+        case Shown::Rules2: fixture_.deliver(Click(Button::Command9)); break;
         case Shown::Game1Won:
             fixture_.startGame1(u"1234"_qs);
-            fixture_.type(u"5566"_qs u"1234"_qs);
+            fixture_.type(u"55661234"_qs);
             break;
         case Shown::Game1Lost:
             fixture_.startGame1(u"1234"_qs);
