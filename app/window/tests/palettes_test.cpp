@@ -58,6 +58,7 @@ std::vector<DrawnItem> TextsShown(const WindowModel& window)
         }
     }
     std::vector<DrawnItem> texts;
+    texts.reserve(shown.size());
     for (auto& [place, item] : shown) {
         texts.push_back(item);
     }
