@@ -6,11 +6,10 @@
 # qt6ct's dark scheme and a black-on-white one of its own; and the
 # toolkit's light default. In each, real X input goes through both rules
 # screens, a Game 2 to its found code and a Game 1 to its won and its lost
-# end, and
-# every text's ink is read back from the screen against the page around it:
-# the design's colours exactly on the light default, a contrast of 4.5:1 or
-# more on every other palette. Prints a line per palette per text with the
-# contrast it measured.
+# end, and every text's ink is read back from the screen against the page
+# around it: the design's colours exactly on the light default, a contrast
+# of 4.5:1 or more on every other palette. Prints a line per palette per
+# text with the contrast it measured.
 #
 #   palettes_in_x.sh <game> <game1_oracle>
 set -euo pipefail
