@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include <QPalette>
 #include <QTextBoundaryFinder>
 
 #include "app/core/colours.h"
@@ -140,6 +141,11 @@ const Run* RunAt(const std::vector<Run>& runs, int offset)
 // The language of every text of the game, as the bus names it.
 constexpr auto kRussian = "language:ru;";
 
+QString ColourAttribute(QStringView name, const QColor& colour)
+{
+    return QStringLiteral("%1:rgb(%2,%3,%4);").arg(name).arg(colour.red()).arg(colour.green()).arg(colour.blue());
+}
+
 }  // namespace
 
 AccessiblePage::AccessiblePage(QWidget& window, const Game& game, const PageGeometry& geometry)
@@ -258,9 +264,10 @@ int AccessiblePage::offsetAtPoint(const QPoint& point) const
 void AccessiblePage::scrollToSubstring(int /*startIndex*/, int /*endIndex*/) {}
 
 // The stretch of one colour, or of the blank between two texts, that holds
-// offset: its language and, for a text, its colour as the window paints
-// it, written as the toolkit's bridge to the bus reads them and hands them
-// on ("color" becomes the bus's "fg-color"). Every offset of the text is in
+// offset: its language and, for a text, its colour and the page's as the
+// window paints them, written as the toolkit's bridge to the bus reads them
+// and hands them on ("color" becomes the bus's "fg-color" and
+// "background-color" its "bg-color"). Every offset of the text is in
 // one stretch, so that a client that walks from stretch to stretch comes
 // to the end.
 QString AccessiblePage::attributes(int offset, int* startOffset, int* endOffset) const
@@ -279,8 +286,9 @@ QString AccessiblePage::attributes(int offset, int* startOffset, int* endOffset)
     *endOffset = run->end;
     QString attributes = QString::fromLatin1(kRussian);
     if (run->text != nullptr) {
-        const QColor colour = ColourOnPalette(run->text->colour, gameWindow()->palette());
-        attributes += QStringLiteral("color:rgb(%1,%2,%3);").arg(colour.red()).arg(colour.green()).arg(colour.blue());
+        const QPalette& palette = gameWindow()->palette();
+        attributes += ColourAttribute(u"color", ColourOnPalette(run->text->colour, palette)) +
+                      ColourAttribute(u"background-color", ColourOnPalette(colours::ButtonFace, palette));
     }
     return attributes;
 }

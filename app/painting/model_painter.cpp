@@ -1,12 +1,14 @@
 #include "app/painting/model_painter.h"
 
 #include <cmath>
+#include <map>
 
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPalette>
 #include <QString>
 
+#include "app/core/readable_colours.h"
 #include "app/painting/twips.h"
 
 namespace quorlendix {
@@ -30,7 +32,7 @@ public:
     void paint(const DrawnItem& item)
     {
         const QPointF at(SnapToDevice(item.x, pixelRatio_), SnapToDevice(item.y, pixelRatio_));
-        const QColor colour = ColourOnPalette(item.colour, palette_);
+        const QColor colour = colourOf(item.colour);
         if (item.kind == ItemKind::Point) {
             painter_.fillRect(QRectF(at, QSizeF(1, 1)), colour);
         } else {
@@ -39,21 +41,40 @@ public:
     }
 
 private:
+    // A page holds a handful of colours in many texts; each is resolved on
+    // the palette once a paint, as a colour made readable takes a search.
+    QColor colourOf(Colour colour)
+    {
+        auto found = colours_.find(colour);
+        if (found == colours_.end()) {
+            found = colours_.emplace(colour, ColourOnPalette(colour, palette_)).first;
+        }
+        return found->second;
+    }
+
     QPainter& painter_;
     const QPalette& palette_;
     TextPictures& texts_;
     qreal pixelRatio_;
+    std::map<Colour, QColor> colours_;
 };
+
+Colour ColourOf(const QColor& colour)
+{
+    return Rgb(colour.red(), colour.green(), colour.blue());
+}
+
+PagePalette PagePaletteOf(const QPalette& palette)
+{
+    return {ColourOf(palette.color(QPalette::Button)), ColourOf(palette.color(QPalette::ButtonText))};
+}
 
 }  // namespace
 
 QColor ColourOnPalette(Colour colour, const QPalette& palette)
 {
-    if (IsSystemColour(colour)) {
-        // The games use two system colours only: the face and the text of a button.
-        return palette.color(colour == colours::ButtonFace ? QPalette::Button : QPalette::ButtonText);
-    }
-    return {RedOf(colour), GreenOf(colour), BlueOf(colour)};
+    const Colour painted = PaintedColour(colour, PagePaletteOf(palette));
+    return {RedOf(painted), GreenOf(painted), BlueOf(painted)};
 }
 
 void TextPictures::paint(QPainter& painter, const DrawnItem& item, QPointF topLeft, const QColor& pen)
@@ -115,7 +136,7 @@ TextPictures::Picture TextPictures::draw(const Key& key) const
 void PaintModel(QPainter& painter, const QRect& page, const WindowModel& model, const QPalette& palette,
                 TextPictures& texts)
 {
-    const QColor face = palette.color(QPalette::Button);
+    const QColor face = ColourOnPalette(colours::ButtonFace, palette);
     painter.fillRect(page, face);
     painter.setBackground(face);
     ItemPainter items(painter, palette, texts);

@@ -19,7 +19,9 @@ class QRect;
 
 namespace quorlendix {
 
-// A colour of the games on the window: system colours come from the palette.
+// A colour of the games as the window paints it and the accessible side
+// reports it: system colours come from the palette, and on any palette but
+// the toolkit's light default every text is made readable on the face.
 [[nodiscard]] QColor ColourOnPalette(Colour colour, const QPalette& palette);
 
 // The texts of the page as pictures, each drawn once with its opaque

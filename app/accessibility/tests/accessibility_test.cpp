@@ -5,6 +5,9 @@
 // focus, which must show where the keyboard put it and go where the next
 // press most likely is.
 
+#include <algorithm>
+#include <vector>
+
 #include <QAccessible>
 #include <QApplication>
 #include <QLocale>
@@ -36,6 +39,12 @@ const Presses kToRules1{Click(Button::Command1)};
 const Presses kToGame1{Click(Button::Command1), Click(Button::Command1)};
 const Presses kToRules2{Click(Button::Command9)};
 const Presses kToGame2{Click(Button::Command9), Click(Button::Command9)};
+
+// A colour as the page's attributes write it.
+QString AttributeColour(const QColor& c)
+{
+    return u"rgb(%1,%2,%3)"_qs.arg(c.red()).arg(c.green()).arg(c.blue());
+}
 
 bool Contains(const QRect& outer, const QRect& inner)
 {
@@ -404,14 +413,52 @@ private slots:
             runs << text->text(start, end) + u" = "_qs + attributes.mid(12);
             offset = end;
         }
-        QCOMPARE(runs, (QStringList{u"5555 = color:rgb(0,0,0);"_qs, u"\n = "_qs, u"2 = color:rgb(0,0,255);"_qs,
-                                    u"  = "_qs, u"1234 $$$$ = color:rgb(255,0,0);"_qs, u"\n = "_qs,
-                                    u"Комбинация угадана. = color:rgb(0,255,0);"_qs}));
+        const QString onFace = u"background-color:rgb(239,239,239);"_qs;
+        QCOMPARE(runs, (QStringList{u"5555 = color:rgb(0,0,0);"_qs + onFace, u"\n = "_qs,
+                                    u"2 = color:rgb(0,0,255);"_qs + onFace, u"  = "_qs,
+                                    u"1234 $$$$ = color:rgb(255,0,0);"_qs + onFace, u"\n = "_qs,
+                                    u"Комбинация угадана. = color:rgb(0,255,0);"_qs + onFace}));
         int start = -1;
         int end = -1;
         text->attributes(6, &start, &end);
         QCOMPARE(start, 6);
         QCOMPARE(end, 7);
+    }
+
+    // On a desktop's dark palette the colours the page's stretches report
+    // are the ones painted: the ink most of each stretch's pixels have, and
+    // the page around it.
+    void theAttributesGiveTheColoursPaintedOnADarkPalette()
+    {
+        QPalette dark = fixture_.window().palette();
+        dark.setColor(QPalette::Button, QColor(49, 54, 59));
+        dark.setColor(QPalette::ButtonText, QColor(239, 240, 241));
+        fixture_.window().setPalette(dark);
+        fixture_.deliver(kToGame1);
+        fixture_.type(u"55551234"_qs);  // "5555\n2 1234 $$$$\nКомбинация угадана."
+
+        const QImage picture = fixture_.picture();
+        QAccessibleTextInterface* text = page()->textInterface();
+        static const QRegularExpression colours(
+            u"^language:ru;color:(rgb\\(.*\\));background-color:(rgb\\(.*\\));$"_qs);
+        int painted = 0;
+        for (int offset = 0; offset < text->characterCount();) {
+            int start = -1;
+            int end = -1;
+            const QRegularExpressionMatch reported = colours.match(text->attributes(offset, &start, &end));
+            offset = end;
+            if (!reported.hasMatch()) {
+                continue;
+            }
+            const QString stretch = text->text(start, end);
+            const QRect ink = paintedInkOf(stretch);
+            const QColor face = CommonestColour(picture, ink);
+            const QColor inkColour = CommonestColour(picture, ink, face);
+            QCOMPARE(AttributeColour(inkColour) + u" "_qs + stretch, reported.captured(1) + u" "_qs + stretch);
+            QCOMPARE(AttributeColour(face) + u" "_qs + stretch, reported.captured(2) + u" "_qs + stretch);
+            ++painted;
+        }
+        QCOMPARE(painted, 4);
     }
 
     // The page is the part below the buttons; the status line stands at its
@@ -529,6 +576,16 @@ private:
         return QAccessible::queryAccessibleInterface(&fixture_.window());
     }
     [[nodiscard]] QAccessibleInterface* page() const { return windowInterface()->child(kButtonsThenPage); }
+    // Where the ink of a text of the page stands in the window's picture:
+    // the last one printed with these characters.
+    [[nodiscard]] QRect paintedInkOf(const QString& shown) const
+    {
+        const std::vector<DrawnItem>& items = fixture_.window().game().window.items();
+        const auto item = std::find_if(items.rbegin(), items.rend(), [&shown](const DrawnItem& drawn) {
+            return QString::fromStdU16String(drawn.text).trimmed() == shown.trimmed();
+        });
+        return item == items.rend() ? QRect() : ExpectedInk(shown, item->x, item->y);
+    }
     [[nodiscard]] QString announcement() const
     {
         return windowInterface()->child(kStatusLine)->child(0)->child(0)->text(QAccessible::Name);

@@ -1,5 +1,8 @@
 #include "app/window/tests/window_fixture.h"
 
+#include <algorithm>
+#include <map>
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -98,6 +101,23 @@ int CountPixels(const QImage& image, const QRect& region, QColor colour)
     return count;
 }
 
+QColor CommonestColour(const QImage& image, const QRect& region, QColor leftOut)
+{
+    std::map<QRgb, int> counts;
+    const QRect area = region & image.rect();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel != leftOut) {
+                ++counts[pixel.rgb()];
+            }
+        }
+    }
+    const auto commonest = std::max_element(counts.begin(), counts.end(),
+                                            [](const auto& a, const auto& b) { return a.second < b.second; });
+    return commonest == counts.end() ? QColor() : QColor(commonest->first);
+}
+
 QRect ExpectedInk(const QString& text, int x, int y, qreal ratio)
 {
     const WindowFonts fonts;
@@ -165,6 +185,11 @@ QPushButton* WindowFixture::buttonCaptioned(QChar caption) const
 void WindowFixture::scriptSecret(const QString& digits)
 {
     random_->push(SecretDraws(digits.toStdU16String()));
+}
+
+void WindowFixture::scriptDraws(const std::vector<double>& values)
+{
+    random_->push(values);
 }
 
 void WindowFixture::startGame1(const QString& secret)

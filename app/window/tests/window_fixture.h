@@ -4,6 +4,7 @@
 // it: presses on its buttons and its page.
 
 #include <memory>
+#include <vector>
 
 #include <QImage>
 #include <QList>
@@ -48,6 +49,9 @@ char* toString(Screen screen);
 // empty when there are none.
 QRect InkBox(const QImage& image, const QRect& region, QColor background);
 int CountPixels(const QImage& image, const QRect& region, QColor colour);
+// The colour most pixels of region have, leaving one colour out (none when
+// leftOut is invalid); invalid when no pixel is left.
+QColor CommonestColour(const QImage& image, const QRect& region, QColor leftOut = {});
 
 // Where the ink of a text in the window font, printed with its top-left
 // corner at (x, y) twips, belongs in a picture of the given pixel ratio: the
@@ -74,6 +78,8 @@ public:
 
     // The next Game 1 draws this secret ("1234"; "1123" draws digit by digit).
     void scriptSecret(const QString& digits);
+    // The next values the generator hands out, for a Game 2 of the test's choosing.
+    void scriptDraws(const std::vector<double>& values);
     // The scripted draws not yet taken.
     [[nodiscard]] std::size_t drawsLeft() const { return random_->remaining(); }
     // "Игра 1" twice: the rules, then a new Game 1 with this secret.
