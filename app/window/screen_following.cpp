@@ -4,6 +4,7 @@
 #include <QMargins>
 #include <QRect>
 #include <QScreen>
+#include <QSize>
 #include <QWidget>
 #include <QWindow>
 
@@ -16,6 +17,12 @@ namespace {
 ScreenBox BoxOf(const QRect& rect)
 {
     return {rect.left(), rect.top(), rect.width(), rect.height()};
+}
+
+// The window's one size: its least and largest are the same.
+QSize FixedSize(const QWidget& window)
+{
+    return window.minimumSize();
 }
 
 // Where the client area stands, and the frame around it once a window
@@ -42,7 +49,7 @@ QMargins FrameOf(const QWidget& window)
 // follow only a geometry set anew.
 void Place(QWidget& window, QPoint clientCorner)
 {
-    const QRect client(clientCorner, window.minimumSize());
+    const QRect client(clientCorner, FixedSize(window));
     if (QWindow* platformWindow = window.windowHandle(); platformWindow != nullptr) {
         if (platformWindow->geometry() != client) {
             platformWindow->setGeometry(client);
@@ -71,7 +78,7 @@ void ScreenFollowing::fit()
     // may stand at another size until it is placed.
     const QMargins frame = FrameOf(window_);
     const QPoint frameOffset(frame.left(), frame.top());
-    const QRect whole(ClientCorner(window_) - frameOffset, window_.minimumSize().grownBy(frame));
+    const QRect whole(ClientCorner(window_) - frameOffset, FixedSize(window_).grownBy(frame));
     const ScreenPoint corner = FitOnScreen(BoxOf(whole), BoxOf(screen->availableGeometry()));
     Place(window_, QPoint(corner.x, corner.y) + frameOffset);
 }
