@@ -137,7 +137,8 @@ two_monitor_case() {
   game_pid=$!
   await_window
   await_rest
-  local drops=($plan) i
+  local drops i x y onto scale
+  read -ra drops <<<"$plan"
   for (( i = 0; i < ${#drops[@]}; i += 2 )); do
     IFS=, read -r x y <<<"${drops[i]}"
     IFS=, read -r onto scale <<<"${drops[i + 1]}"
