@@ -6,8 +6,8 @@
 // picture alone would take more than 57 MB. In between, a scale above 1 must
 // let the window fit the screen it starts on, where it fits there at 1.
 //
-// A scale the player set for programs outside those bounds is refused in one
-// line. A scale the desktop set (its resolution in the X resources, as a
+// A scale the player set for programs that breaks those rules is refused in
+// one line. A scale the desktop set (its resolution in the X resources, as a
 // desktop's text scaling or 200 % sets it, or the screen's own) is never
 // refused: the window is drawn at the largest scale up to the desktop's at
 // which it fits, within those bounds.
@@ -32,6 +32,8 @@ struct ScaleVariables {
 
 ScaleVariables ScaleFromEnvironment();
 
+// Whether the player set any of them: the scale is then the player's, not
+// the desktop's.
 bool PlayerSetsTheScale(const ScaleVariables& variables);
 
 // A screen as the toolkit scales it.
