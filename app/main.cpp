@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include <QApplication>
@@ -31,7 +32,10 @@ int main(int argc, char* argv[])
     // alone, so that none of its own options (-reverse, -stylesheet, ...)
     // changes the window. Its environment variables still work.
     int toolkitArgc = std::min(argc, 1);
-    QApplication app(toolkitArgc, argv);
+    std::optional<QApplication> app(std::in_place, toolkitArgc, argv);
+    if (startUp.rescaledForTheScreen()) {
+        app.emplace(toolkitArgc, argv);
+    }
     if (const std::string refusal = startUp.onceStarted(); !refusal.empty()) {
         return Refuse(refusal);
     }

@@ -2,6 +2,8 @@
 // and window code, built by the benchmarks only, so that the game itself
 // needs no switch.
 
+#include <optional>
+
 #include <QApplication>
 
 #include "app/core/clock.h"
@@ -16,7 +18,10 @@ int main(int argc, char* argv[])
     if (!startUp.beforeToolkit().empty()) {
         return 1;
     }
-    QApplication app(argc, argv);
+    std::optional<QApplication> app(std::in_place, argc, argv);
+    if (startUp.rescaledForTheScreen()) {
+        app.emplace(argc, argv);
+    }
     if (!startUp.onceStarted().empty()) {
         return 1;
     }

@@ -5,6 +5,12 @@
 // pixels at 8, is taller than the largest screens made (4320 rows) and its
 // picture alone would take more than 57 MB. In between, a scale above 1 must
 // let the window fit the screen it starts on, where it fits there at 1.
+//
+// A scale the player set for programs that breaks those rules is refused in
+// one line. A scale the desktop set (its resolution in the X resources, as a
+// desktop's text scaling or 200 % sets it, or the screen's own) is never
+// refused: the window is drawn at the largest scale up to the desktop's at
+// which it fits, within those bounds.
 
 #include <string>
 #include <vector>
@@ -26,6 +32,10 @@ struct ScaleVariables {
 
 ScaleVariables ScaleFromEnvironment();
 
+// Whether the player set any of them: the scale is then the player's, not
+// the desktop's.
+bool PlayerSetsTheScale(const ScaleVariables& variables);
+
 // A screen as the toolkit scales it.
 struct ScreenScale {
     double ratio = 1;        // device pixels to a logical pixel
@@ -38,9 +48,16 @@ struct WindowSize {
     int height = 0;
 };
 
+// The scale the window is to be drawn at on the screen it starts on: the
+// toolkit's where the player set it, and otherwise the desktop's, lowered to
+// the largest at which the window fits that screen, or raised to the
+// smallest it can be drawn at. A desktop's scale of 0 or below, or one that
+// is no number, stands: no factor of the toolkit's changes it.
+double ScaleToDrawAt(const ScaleVariables& variables, const ScreenScale& start, WindowSize window);
+
 // The one line that refuses the scale, naming the variables that set it; or
-// nothing where the window can be drawn on every screen and fits the one it
-// starts on.
+// nothing where the window can be drawn on every screen and, at a scale the
+// player set, fits the one it starts on.
 std::string RefuseScale(const ScaleVariables& variables, const std::vector<ScreenScale>& screens,
                         const ScreenScale& start, WindowSize window);
 

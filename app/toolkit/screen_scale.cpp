@@ -1,5 +1,6 @@
 #include "app/toolkit/screen_scale.h"
 
+#include <cmath>
 #include <vector>
 
 #include <QGuiApplication>
@@ -7,7 +8,6 @@
 
 #include "app/core/window_model.h"
 #include "app/painting/twips.h"
-#include "app/session/scale_limits.h"
 
 namespace quorlendix {
 
@@ -16,20 +16,27 @@ namespace {
 ScreenScale ScaleOf(const QScreen& screen)
 {
     const double ratio = screen.devicePixelRatio();
-    // At a scale the window cannot be drawn at, the screen may have no size
-    // that an int holds.
-    if (!DrawableScale(ratio)) {
+    // Below the smallest scale the screen may have no size that an int holds.
+    if (!std::isfinite(ratio) || ratio < kSmallestScale) {
         return {ratio, 0, 0};
     }
     const QRect available = screen.availableGeometry();
     return {ratio, available.width(), available.height()};
 }
 
+constexpr WindowSize kWindowSize{TwipsToPixels(WindowModel::kClientWidth), TwipsToPixels(WindowModel::kClientHeight)};
+
+// Where a new window opens.
+const QScreen* StartScreen()
+{
+    return QGuiApplication::primaryScreen();
+}
+
 }  // namespace
 
-std::string ScaleRefusal()
+std::string ScaleRefusal(const ScaleVariables& player)
 {
-    const QScreen* start = QGuiApplication::primaryScreen();  // where a new window opens
+    const QScreen* start = StartScreen();
     if (start == nullptr) {
         return {};
     }
@@ -37,8 +44,21 @@ std::string ScaleRefusal()
     for (const QScreen* screen : QGuiApplication::screens()) {
         screens.push_back(ScaleOf(*screen));
     }
-    return RefuseScale(ScaleFromEnvironment(), screens, ScaleOf(*start),
-                       {TwipsToPixels(WindowModel::kClientWidth), TwipsToPixels(WindowModel::kClientHeight)});
+    return RefuseScale(player, screens, ScaleOf(*start), kWindowSize);
+}
+
+std::optional<double> FactorToFitTheDesktopScale(const ScaleVariables& player)
+{
+    const QScreen* start = StartScreen();
+    if (start == nullptr) {
+        return {};
+    }
+    const ScreenScale desktop = ScaleOf(*start);
+    const double scale = ScaleToDrawAt(player, desktop, kWindowSize);
+    if (scale == desktop.ratio || std::isnan(desktop.ratio)) {
+        return {};
+    }
+    return scale / desktop.ratio;
 }
 
 }  // namespace quorlendix

@@ -1,5 +1,6 @@
 #include "app/toolkit/start_up.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <iostream>
 
@@ -16,6 +17,7 @@ namespace quorlendix {
 
 std::string StartUp::beforeToolkit()
 {
+    playerScale_ = ScaleFromEnvironment();
     const PlatformChoice choice = ChoosePlatform(SessionFromEnvironment(), ToolkitPlatformNames,
                                                  [this](DisplayKind kind) { return probe_.opens(kind); });
     if (!choice.error.empty()) {
@@ -30,12 +32,25 @@ std::string StartUp::beforeToolkit()
     return {};
 }
 
+bool StartUp::rescaledForTheScreen()
+{
+    const std::optional<double> factor = FactorToFitTheDesktopScale(playerScale_);
+    if (!factor) {
+        return false;
+    }
+    // The toolkit reads its variables in the C locale, whatever the player's.
+    char text[32];
+    *std::to_chars(text, text + sizeof text - 1, *factor).ptr = '\0';
+    setenv("QT_SCALE_FACTOR", text, 1);
+    return true;
+}
+
 std::string StartUp::onceStarted()
 {
     // The toolkit has a connection of its own now: an X server with no
     // other client no longer resets when the probe's goes.
     probe_.close();
-    return ScaleRefusal();
+    return ScaleRefusal(playerScale_);
 }
 
 void StartUp::refuseWithoutFontsOnceShown()

@@ -1,14 +1,15 @@
 #pragma once
 // How the game starts on the player's desktop: whatever the toolkit would
 // abort on, or wait for without end, is looked at before it starts, each
-// outside party within the answer deadline; the scale it cannot draw the
-// window at is looked at once it has started, and the fonts once the window
-// is on its way to the screen. The game and the start-up benchmark both
-// start this way.
+// outside party within the answer deadline; the scale it draws the window
+// at is looked at once it has started, and the fonts once the window is on
+// its way to the screen. The game and the start-up benchmark both start
+// this way.
 
 #include <string>
 
 #include "app/session/display_probe.h"
+#include "app/session/scale_limits.h"
 
 namespace quorlendix {
 
@@ -19,6 +20,13 @@ public:
     // Returns the one line that refuses the desktop, empty where the toolkit
     // can start.
     [[nodiscard]] std::string beforeToolkit();
+
+    // Where the desktop set a scale at which the window does not fit the
+    // screen it starts on, or cannot be drawn, the toolkit is told the scale
+    // the window is drawn at instead: true where it is to be started once
+    // more to take it, as it reads its scale only as it starts. A scale that
+    // fits costs nothing more.
+    [[nodiscard]] bool rescaledForTheScreen();
 
     // The scale the toolkit draws the screens at; the one line that refuses
     // it, empty where the window can be drawn.
@@ -32,6 +40,7 @@ public:
 
 private:
     DisplayProbe probe_;
+    ScaleVariables playerScale_;  // as the player set them, before the game sets any
 };
 
 }  // namespace quorlendix

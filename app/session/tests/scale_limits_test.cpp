@@ -1,5 +1,8 @@
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -55,6 +58,7 @@ const Case kCases[] = {
      "to 8 only"},
     {"without a variable, the screen's own", {}, {{0.5, 2048, 1536}},
      "quorlendix: the screen gives the window a scale of 0.5; it can be drawn at scales from 1 to 8 only"},
+    {"the desktop's scale too large for its screen is lowered, not refused", {}, {{1.25, 819, 480}}, ""},
     {"too large for the screen it fits at 1", {"2", "", ""}, {{2, 512, 384}},
      "quorlendix: QT_SCALE_FACTOR=2 gives the window a scale of 2, at which its 920x972 pixels do not fit the "
      "screen's free 1024x768; a scale of at most 1.58 fits"},
@@ -71,6 +75,63 @@ TEST(ScaleLimits, RefusesAScaleTheWindowCannotBeDrawnAtOrThatPushesItOffItsScree
         EXPECT_EQ(RefuseScale(c.variables, c.screens, c.screens.front(), kWindow), c.refusal);
     }
 }
+
+struct DesktopCase {
+    const char* name;
+    ScaleVariables variables;
+    ScreenScale start;
+    double scale;
+};
+
+// clang-format off
+const DesktopCase kDesktopCases[] = {
+    {"large text on a small screen: the largest that fits", {}, {1.25, 819, 480}, 1.23},
+    {"200 % where it fits", {}, {2, 1920, 1080}, 2},
+    {"a fraction where it fits", {}, {1.25, 819, 614}, 1.25},
+    {"200 % on a screen that holds it at 1.5", {}, {2, 640, 384}, 1.58},
+    {"below 1: the smallest it can be drawn at", {}, {0.5, 2048, 1536}, 1},
+    {"above 8: the largest", {}, {10, 1000, 1000}, 8},
+    {"a screen too small even at 1", {}, {2, 200, 150}, 1},
+    {"the player's scale stands, for the refusal", {"2", "", ""}, {2, 512, 384}, 2},
+    {"the player's font resolution stands", {"", "120", ""}, {1.25, 819, 480}, 1.25},
+    {"a desktop's scale of 0 stands, for the refusal", {}, {0, 0, 0}, 0},
+};
+// clang-format on
+
+TEST(ScaleLimits, DrawsAtTheDesktopsScaleLoweredToFitItsScreen)
+{
+    for (const DesktopCase& c : kDesktopCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_DOUBLE_EQ(ScaleToDrawAt(c.variables, c.start, kWindow), c.scale);
+    }
+    EXPECT_TRUE(std::isnan(ScaleToDrawAt({}, {kNotANumber, 0, 0}, kWindow)));
+}
+
+// The refusals under the numeric conventions of a player's locale, which the
+// toolkit sets from LANG as it starts.
+class ScaleLimitsUnderLocale : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override
+    {
+        setenv("LOCPATH", QUORLENDIX_TEST_LOCALES, 1);
+        ASSERT_NE(std::setlocale(LC_NUMERIC, GetParam()), nullptr) << "no locale " << GetParam();
+    }
+    void TearDown() override
+    {
+        std::setlocale(LC_NUMERIC, "C");
+        unsetenv("LOCPATH");
+    }
+};
+
+TEST_P(ScaleLimitsUnderLocale, WritesNumbersWithAPoint)
+{
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(RefuseScale(c.variables, c.screens, c.screens.front(), kWindow), c.refusal);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DecimalComma, ScaleLimitsUnderLocale, ::testing::Values("de_DE.UTF-8", "ru_RU.UTF-8"));
 
 }  // namespace
 }  // namespace quorlendix
