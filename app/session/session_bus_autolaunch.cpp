@@ -4,6 +4,7 @@
 #include <array>
 #include <cerrno>
 #include <dbus/dbus.h>
+#include <csignal>
 #include <fcntl.h>
 #include <memory>
 #include <spawn.h>
@@ -18,6 +19,28 @@ namespace quorlendix {
 namespace {
 
 using DBusString = std::unique_ptr<char, decltype(&dbus_free)>;
+
+// What the launcher inherits of the game besides its descriptors: SIGPIPE
+// back to its default, as the game ignores it for itself.
+class SpawnAttributes {
+public:
+    SpawnAttributes()
+    {
+        posix_spawnattr_init(&attributes_);
+        sigset_t defaults;
+        sigemptyset(&defaults);
+        sigaddset(&defaults, SIGPIPE);
+        posix_spawnattr_setsigdefault(&attributes_, &defaults);
+        posix_spawnattr_setflags(&attributes_, POSIX_SPAWN_SETSIGDEF);
+    }
+    ~SpawnAttributes() { posix_spawnattr_destroy(&attributes_); }
+    SpawnAttributes(const SpawnAttributes&) = delete;
+    SpawnAttributes& operator=(const SpawnAttributes&) = delete;
+    posix_spawnattr_t* get() { return &attributes_; }
+
+private:
+    posix_spawnattr_t attributes_{};
+};
 
 class SpawnActions {
 public:
@@ -36,6 +59,7 @@ private:
 pid_t SpawnLauncher(const std::string& machineId, int output)
 {
     SpawnActions actions;
+    SpawnAttributes attributes;
     posix_spawn_file_actions_addopen(actions.get(), STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(actions.get(), output, STDOUT_FILENO);
     posix_spawn_file_actions_addopen(actions.get(), STDERR_FILENO, "/dev/null", O_WRONLY, 0);
@@ -46,7 +70,7 @@ pid_t SpawnLauncher(const std::string& machineId, int output)
     // From where the bus library runs it, else from PATH, as it does.
     pid_t child = -1;
     const auto spawned = [&](auto spawn, const char* program) {
-        return spawn(&child, program, actions.get(), nullptr, arguments.data(), environ) == 0;
+        return spawn(&child, program, actions.get(), attributes.get(), arguments.data(), environ) == 0;
     };
     if (spawned(posix_spawn, QUORLENDIX_DBUS_BINDIR "/dbus-launch") || spawned(posix_spawnp, "dbus-launch")) {
         return child;
