@@ -30,14 +30,19 @@ std::string NoThread(const std::system_error& error)
            "); the limits on processes or memory leave the game none";
 }
 
-// The toolkit at scale 1, whatever the player's variables or the desktop
-// said.
-void DrawAtScaleOne()
+// The toolkit started again at scale 1, whatever the player's variables or
+// the desktop said. Its X11 platform reads QT_FONT_DPI once for the whole
+// process, and draws every text and measure of a message at that
+// resolution: where it is set, no message can be drawn at scale 1.
+bool DrawAtScaleOne()
 {
+    if (!EnvironmentVariable("QT_FONT_DPI").empty()) {
+        return false;
+    }
     unsetenv("QT_SCALE_FACTOR");
     unsetenv("QT_SCREEN_SCALE_FACTORS");
-    unsetenv("QT_FONT_DPI");
     setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
+    return true;
 }
 
 bool ToolkitHas(const std::string& platform)
@@ -105,10 +110,10 @@ int StartUp::refuse(const std::string& line)
         if (platform.empty()) {
             return EXIT_FAILURE;
         }
-        setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
-        if (scaleRefused_) {
-            DrawAtScaleOne();
+        if (scaleRefused_ && !DrawAtScaleOne()) {
+            return EXIT_FAILURE;
         }
+        setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
         if (!busesLookedAt_) {
             lookAtTheBuses();  // the message is read by a screen reader too
         }
