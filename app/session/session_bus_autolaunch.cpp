@@ -7,11 +7,14 @@
 #include <csignal>
 #include <fcntl.h>
 #include <memory>
+#include <poll.h>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
+#include "app/session/display_session_bus.h"
 #include "app/session/environment_variable.h"
 
 namespace quorlendix {
@@ -105,6 +108,44 @@ bool EndedWell(pid_t child)
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// How often the display is looked at while dbus-launch runs.
+constexpr int kLookEveryMilliseconds = 10;
+
+// The launcher's output, and its end, are waited for on a thread of their
+// own once the game has no more use for them.
+void ReapLater(pid_t child, int output)
+{
+    std::thread([child, output] {
+        ReadAll(output);
+        close(output);
+        EndedWell(child);
+    }).detach();
+}
+
+// What dbus-launch prints, or, as soon as a bus stands on the display, that
+// bus: another program's dbus-launch may have started one meanwhile, and
+// then this one sleeps 3 s before it prints that bus's address.
+std::string AddressOnceLaunched(pid_t child, int output, const SessionBusOnDisplay& onDisplay)
+{
+    pollfd launcher{output, POLLIN, 0};
+    for (;;) {
+        const int ready = poll(&launcher, 1, kLookEveryMilliseconds);
+        if (ready > 0 || (ready < 0 && errno != EINTR)) {
+            break;  // it prints, or has ended
+        }
+        if (std::string address = onDisplay.address(); !address.empty()) {
+            ReapLater(child, output);
+            return address;
+        }
+    }
+    const std::string printed = ReadAll(output);
+    close(output);
+    if (!EndedWell(child)) {
+        return {};
+    }
+    return printed.substr(0, printed.find('\0'));
+}
+
 }  // namespace
 
 std::string AutolaunchedSessionBus()
@@ -118,18 +159,24 @@ std::string AutolaunchedSessionBus()
     dbus_error_init(&error);
     const DBusString machineId(dbus_try_get_local_machine_id(&error), &dbus_free);
     dbus_error_free(&error);
+    if (!machineId) {
+        return {};
+    }
+    const SessionBusOnDisplay onDisplay(machineId.get());
+    if (std::string address = onDisplay.address(); !address.empty()) {
+        return address;
+    }
     std::array<int, 2> ends{};  // read, write
-    if (!machineId || pipe2(ends.data(), O_CLOEXEC) != 0) {
+    if (pipe2(ends.data(), O_CLOEXEC) != 0) {
         return {};
     }
     const pid_t child = SpawnLauncher(machineId.get(), ends[1]);
     close(ends[1]);
-    const std::string output = child < 0 ? std::string() : ReadAll(ends[0]);
-    close(ends[0]);
-    if (child < 0 || !EndedWell(child)) {
+    if (child < 0) {
+        close(ends[0]);
         return {};
     }
-    return output.substr(0, output.find('\0'));
+    return AddressOnceLaunched(child, ends[0], onDisplay);
 }
 
 }  // namespace quorlendix

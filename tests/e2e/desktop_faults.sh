@@ -10,6 +10,7 @@
 #   line, captioned Quorlendix and no larger than the screen, is closed by a
 #   press of Return; with a screen reader on, its line is read off the
 #   accessibility bus first;
+# - three_at_once: three games started together all show within 1.5 s;
 # - plays_in_the_last_slot: the game alive after 2 s with one X client slot
 #   free, then, the slots given back, it plays;
 # - plays: the window shows with at most the row's line on standard error,
@@ -279,6 +280,29 @@ plays() {
   start
   plays_once_started
 }
+# Three games started at once: each window shows well before the 3 s that
+# a dbus-launch sleeps where another starts the display's bus meanwhile.
+three_at_once() {
+  local n took shown=0
+  started=$(now)
+  for n in 1 2 3; do
+    (run_game </dev/null >"$work/out" 2>>"$work/err") &
+    helpers+=($!)
+  done
+  for _ in $(seq 100); do
+    shown=$( (xdotool search --onlyvisible --name '^Quorlendix$' 2>/dev/null || true) | wc -l)
+    (( shown < 3 )) || break
+    sleep 0.02
+  done
+  took=$(since "$started")
+  (( shown == 3 )) || fail "$shown windows after $took s"
+  seconds_at_least 1.5 "$took" || fail "the last of three windows showed after $took s"
+  for n in 1 2 3; do
+    kill -0 "${helpers[-n]}" 2>/dev/null || fail "game $n of three ended: $(cat "$work/err")"
+  done
+  check_line
+  pass "three windows show within $took s"
+}
 not_under_a_sanitizer() { pass "not tried: the game is built with a sanitizer"; }
 plays_once_started() {
   await_window
@@ -324,7 +348,7 @@ run_case() {
   mkdir -p "$work"
   make_runtime_dir
   xvfb_pid="" game_pid="" made="" session="" case_name=$name reader="" streams="" memory=""
-  trap 'for p in "${helpers[@]}"; do kill -CONT "$p" 2>/dev/null; stop "$p"; done; cleanup' EXIT
+  trap 'for p in "${helpers[@]}"; do kill -CONT "$p" 2>/dev/null || true; stop "$p"; done; cleanup' EXIT
   start_x_server
   [ "$before" = - ] || $before
   environment=${environment//@made@/$made} expected=${expected//@made@/$made}
@@ -370,6 +394,7 @@ standard error a broken pipe, a warning of the toolkit|stderr_a_broken_pipe|QT_S
 standard error a broken pipe, a refusal|stderr_a_broken_pipe|QT_SCALE_FACTOR=0|-|refused_in_a_message|-|
 one X client slot free|one_client_slot_free|DBUS_SESSION_BUS_ADDRESS=@session@|-|plays_in_the_last_slot|-|
 an X server that resets as its last client goes|resetting_x_server||-|plays|-|
+three games at once, no session bus named|-|-u DBUS_SESSION_BUS_ADDRESS|-|three_at_once|-|
 EOF
 
 parallel=$(( $(nproc) < 6 ? $(nproc) : 6 ))
@@ -383,10 +408,13 @@ for i in "${!cases[@]}"; do
   runs+=($!)
 done
 failed=0
-for run in "${runs[@]}"; do
-  wait "$run" || failed=1
-done
-for i in "${!cases[@]}"; do
+for i in "${!runs[@]}"; do
+  ended=0
+  wait "${runs[i]}" || ended=$?
   cat "$work/case-$i.log"
+  if (( ended != 0 )); then
+    failed=1
+    grep -q '^FAIL' "$work/case-$i.log" || echo "FAIL: ${cases[i]%%|*}: ended with status $ended"
+  fi
 done
 (( failed == 0 )) || fail "a case above did not end as its row says"
