@@ -100,8 +100,9 @@ PlatformChoice CheckPlayersPlatform(const SessionVariables& session, const std::
         }
         anyExists = true;
         if (ShowsNothing(name)) {
-            return {{}, "quorlendix: " + Described("QT_QPA_PLATFORM", session.qtPlatform) + " names " + name +
-                            ", a platform without a display: the window would show nowhere"};
+            return {{},
+                    "quorlendix: " + Described("QT_QPA_PLATFORM", session.qtPlatform) + " names " + name +
+                        ", a platform without a display: the window would show nowhere"};
         }
         const std::optional<DisplayKind> kind = KindOf(name);
         if (!kind) {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <dbus/dbus.h>
 #include <csignal>
+#include <dbus/dbus.h>
 #include <fcntl.h>
 #include <memory>
 #include <poll.h>
