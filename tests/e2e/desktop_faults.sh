@@ -28,7 +28,7 @@
 set -euo pipefail
 game=$1 frames=$2 listener=$3 clients_held=$4 read_message=$5
 x_server=none
-tools="Xvfb xdotool xwininfo xprop xrandr import convert python3 dbus-daemon dbus-send dbus-launch dbus-uuidgen pgrep"
+tools="Xvfb xdotool xwininfo xprop xrandr import convert python3 dbus-daemon dbus-send dbus-launch dbus-uuidgen pgrep mkfifo ldd"
 source "$(dirname "$0")/x_session.sh"
 [ -x "$a11y_launcher" ] || fail "missing $a11y_launcher (scripts/install-deps installs at-spi2-core)"
 ulimit -c 0
@@ -124,6 +124,9 @@ one_client_slot_free() {
 streams_closed() { streams=closed; }
 stderr_a_broken_pipe() {
   mkfifo "$work/pipe"
+  # Held open for reading and writing, the FIFO lets its write end open at
+  # once; then its only reader goes.
+  # shellcheck disable=SC2094 # both ends of the one FIFO, on purpose
   exec {reader_end}<>"$work/pipe" {broken_pipe}>"$work/pipe"
   exec {reader_end}>&-
   streams=broken
