@@ -119,8 +119,8 @@ one_client_slot_free() {
   session_bus
   start_helper python3 "$clients_held" 1
 }
-# The game's standard descriptors: all three closed, or standard error a
-# pipe whose reader has gone.
+# The game's standard output and error closed, as a launcher may leave
+# them, or standard error a pipe whose reader has gone.
 streams_closed() { streams=closed; }
 stderr_a_broken_pipe() {
   mkfifo "$work/pipe"
@@ -202,7 +202,7 @@ start() {
   : >"$work/out"
   : >"$work/err"
   case $streams in
-    closed) (run_game <&- >&- 2>&-) & ;;
+    closed) (run_game </dev/null >&- 2>&-) & ;;
     broken) (run_game </dev/null >"$work/out" 2>&"$broken_pipe") & ;;
     *) (run_game </dev/null >"$work/out" 2>"$work/err") & ;;
   esac
@@ -392,7 +392,7 @@ the platform that draws nowhere|-|QT_QPA_PLATFORM=minimal|-|refused_in_a_message
 the other platform that draws nowhere|-|QT_QPA_PLATFORM=offscreen|-|refused_in_a_message|-|quorlendix: QT_QPA_PLATFORM=offscreen names offscreen, a platform without a display: the window would show nowhere
 a screen the X server does not have|no_screen_1|DISPLAY=@made@|-|refused|-|quorlendix: no display could be opened; tried DISPLAY=@made@, WAYLAND_DISPLAY not set
 no address space left for a thread|memory_for_no_thread||-|refused|-|quorlendix: no thread could be started (Resource temporarily unavailable); the limits on processes or memory leave the game none
-standard descriptors closed, a warning of the toolkit|streams_closed|QT_STYLE_OVERRIDE=nonsense|-|plays|-|
+standard output and error closed, a warning of the toolkit|streams_closed|QT_STYLE_OVERRIDE=nonsense|-|plays|-|
 standard error a broken pipe, a warning of the toolkit|stderr_a_broken_pipe|QT_STYLE_OVERRIDE=nonsense|-|plays|-|
 standard error a broken pipe, a refusal|stderr_a_broken_pipe|QT_SCALE_FACTOR=0|-|refused_in_a_message|-|
 one X client slot free|one_client_slot_free|DBUS_SESSION_BUS_ADDRESS=@session@|-|plays_in_the_last_slot|-|
