@@ -20,6 +20,7 @@ void Quiet(const char* /*format*/, va_list /*arguments*/) {}
 struct X11Display {
     xcb_connection_t* connection = nullptr;
     std::string accessibilityBus;
+    bool hasScreen = false;
 };
 
 std::string RootWindowText(xcb_connection_t* connection, const char* property)
@@ -43,12 +44,21 @@ std::string RootWindowText(xcb_connection_t* connection, const char* property)
     return {text, static_cast<std::size_t>(xcb_get_property_value_length(value.get()))};
 }
 
+// Whether the server has the screen that DISPLAY names (":0.1" names
+// screen 1): the toolkit aborts on one it does not have.
+bool HasScreen(xcb_connection_t* connection, int screen)
+{
+    return screen >= 0 && screen < xcb_setup_roots_length(xcb_get_setup(connection));
+}
+
 // The connection's setup is the server's first answer; the root window's
 // property is read on the same thread, as it takes an answer too.
 X11Display ConnectX11()
 {
-    X11Display display{xcb_connect(nullptr, nullptr), {}};
-    if (xcb_connection_has_error(display.connection) == 0) {
+    int screen = 0;
+    X11Display display{xcb_connect(nullptr, &screen), {}, false};
+    if (xcb_connection_has_error(display.connection) == 0 && HasScreen(display.connection, screen)) {
+        display.hasScreen = true;
         display.accessibilityBus = RootWindowText(display.connection, "AT_SPI_BUS");
     }
     return display;
@@ -84,8 +94,8 @@ DisplayAnswer DisplayProbe::openX11()
     if (!display) {
         return DisplayAnswer::Silent;
     }
-    x11_ = display->connection;
-    if (xcb_connection_has_error(x11_) != 0) {
+    xcb_disconnect(display->connection);  // also frees a connection that failed
+    if (!display->hasScreen) {
         return DisplayAnswer::Refuses;
     }
     accessibilityBus_ = display->accessibilityBus;
@@ -104,20 +114,11 @@ DisplayAnswer DisplayProbe::openWayland()
     if (!display) {
         return DisplayAnswer::Silent;
     }
-    wayland_ = *display;
-    return wayland_ != nullptr ? DisplayAnswer::Opens : DisplayAnswer::Refuses;
-}
-
-void DisplayProbe::close()
-{
-    if (x11_ != nullptr) {
-        xcb_disconnect(x11_);  // also frees a connection that failed
-        x11_ = nullptr;
+    if (*display == nullptr) {
+        return DisplayAnswer::Refuses;
     }
-    if (wayland_ != nullptr) {
-        wl_display_disconnect(wayland_);
-        wayland_ = nullptr;
-    }
+    wl_display_disconnect(*display);
+    return DisplayAnswer::Opens;
 }
 
 }  // namespace quorlendix

@@ -52,6 +52,13 @@ std::optional<DisplayKind> KindOf(std::string_view platform)
     return std::nullopt;
 }
 
+// The toolkit's platforms that draw into memory only, for its tests: the
+// game would run there with no window anyone could see.
+bool ShowsNothing(std::string_view platform)
+{
+    return platform == "minimal" || platform == "offscreen";
+}
+
 // A display's variable, and whether it was silent.
 std::string Tried(DisplayKind kind, std::optional<DisplayAnswer> answer, const SessionVariables& session)
 {
@@ -92,6 +99,11 @@ PlatformChoice CheckPlayersPlatform(const SessionVariables& session, const std::
             continue;
         }
         anyExists = true;
+        if (ShowsNothing(name)) {
+            return {{},
+                    "quorlendix: " + Described("QT_QPA_PLATFORM", session.qtPlatform) + " names " + name +
+                        ", a platform without a display: the window would show nowhere"};
+        }
         const std::optional<DisplayKind> kind = KindOf(name);
         if (!kind) {
             return {};

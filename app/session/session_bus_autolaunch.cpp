@@ -3,14 +3,18 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <dbus/dbus.h>
 #include <fcntl.h>
 #include <memory>
+#include <poll.h>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
+#include "app/session/display_session_bus.h"
 #include "app/session/environment_variable.h"
 
 namespace quorlendix {
@@ -18,6 +22,28 @@ namespace quorlendix {
 namespace {
 
 using DBusString = std::unique_ptr<char, decltype(&dbus_free)>;
+
+// What the launcher inherits of the game besides its descriptors: SIGPIPE
+// back to its default, as the game ignores it for itself.
+class SpawnAttributes {
+public:
+    SpawnAttributes()
+    {
+        posix_spawnattr_init(&attributes_);
+        sigset_t defaults;
+        sigemptyset(&defaults);
+        sigaddset(&defaults, SIGPIPE);
+        posix_spawnattr_setsigdefault(&attributes_, &defaults);
+        posix_spawnattr_setflags(&attributes_, POSIX_SPAWN_SETSIGDEF);
+    }
+    ~SpawnAttributes() { posix_spawnattr_destroy(&attributes_); }
+    SpawnAttributes(const SpawnAttributes&) = delete;
+    SpawnAttributes& operator=(const SpawnAttributes&) = delete;
+    posix_spawnattr_t* get() { return &attributes_; }
+
+private:
+    posix_spawnattr_t attributes_{};
+};
 
 class SpawnActions {
 public:
@@ -36,6 +62,7 @@ private:
 pid_t SpawnLauncher(const std::string& machineId, int output)
 {
     SpawnActions actions;
+    SpawnAttributes attributes;
     posix_spawn_file_actions_addopen(actions.get(), STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(actions.get(), output, STDOUT_FILENO);
     posix_spawn_file_actions_addopen(actions.get(), STDERR_FILENO, "/dev/null", O_WRONLY, 0);
@@ -46,7 +73,7 @@ pid_t SpawnLauncher(const std::string& machineId, int output)
     // From where the bus library runs it, else from PATH, as it does.
     pid_t child = -1;
     const auto spawned = [&](auto spawn, const char* program) {
-        return spawn(&child, program, actions.get(), nullptr, arguments.data(), environ) == 0;
+        return spawn(&child, program, actions.get(), attributes.get(), arguments.data(), environ) == 0;
     };
     if (spawned(posix_spawn, QUORLENDIX_DBUS_BINDIR "/dbus-launch") || spawned(posix_spawnp, "dbus-launch")) {
         return child;
@@ -81,6 +108,44 @@ bool EndedWell(pid_t child)
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// How often the display is looked at while dbus-launch runs.
+constexpr int kLookEveryMilliseconds = 10;
+
+// The launcher's output, and its end, are waited for on a thread of their
+// own once the game has no more use for them.
+void ReapLater(pid_t child, int output)
+{
+    std::thread([child, output] {
+        ReadAll(output);
+        close(output);
+        EndedWell(child);
+    }).detach();
+}
+
+// What dbus-launch prints, or, as soon as a bus stands on the display, that
+// bus: another program's dbus-launch may have started one meanwhile, and
+// then this one sleeps 3 s before it prints that bus's address.
+std::string AddressOnceLaunched(pid_t child, int output, const SessionBusOnDisplay& onDisplay)
+{
+    pollfd launcher{output, POLLIN, 0};
+    for (;;) {
+        const int ready = poll(&launcher, 1, kLookEveryMilliseconds);
+        if (ready > 0 || (ready < 0 && errno != EINTR)) {
+            break;  // it prints, or has ended
+        }
+        if (std::string address = onDisplay.address(); !address.empty()) {
+            ReapLater(child, output);
+            return address;
+        }
+    }
+    const std::string printed = ReadAll(output);
+    close(output);
+    if (!EndedWell(child)) {
+        return {};
+    }
+    return printed.substr(0, printed.find('\0'));
+}
+
 }  // namespace
 
 std::string AutolaunchedSessionBus()
@@ -94,18 +159,24 @@ std::string AutolaunchedSessionBus()
     dbus_error_init(&error);
     const DBusString machineId(dbus_try_get_local_machine_id(&error), &dbus_free);
     dbus_error_free(&error);
+    if (!machineId) {
+        return {};
+    }
+    const SessionBusOnDisplay onDisplay(machineId.get());
+    if (std::string address = onDisplay.address(); !address.empty()) {
+        return address;
+    }
     std::array<int, 2> ends{};  // read, write
-    if (!machineId || pipe2(ends.data(), O_CLOEXEC) != 0) {
+    if (pipe2(ends.data(), O_CLOEXEC) != 0) {
         return {};
     }
     const pid_t child = SpawnLauncher(machineId.get(), ends[1]);
     close(ends[1]);
-    const std::string output = child < 0 ? std::string() : ReadAll(ends[0]);
-    close(ends[0]);
-    if (child < 0 || !EndedWell(child)) {
+    if (child < 0) {
+        close(ends[0]);
         return {};
     }
-    return output.substr(0, output.find('\0'));
+    return AddressOnceLaunched(child, ends[0], onDisplay);
 }
 
 }  // namespace quorlendix

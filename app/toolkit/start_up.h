@@ -3,8 +3,9 @@
 // abort on, or wait for without end, is looked at before it starts, each
 // outside party within the answer deadline; the scale it draws the window
 // at is looked at once it has started, and the fonts once the window is on
-// its way to the screen. The game and the start-up benchmark both start
-// this way.
+// its way to the screen. Each refusal is one line on standard error, and
+// wherever a display opened, a message window the player sees too. The
+// game and the start-up benchmark both start this way.
 
 #include <string>
 
@@ -32,15 +33,28 @@ public:
     // it, empty where the window can be drawn.
     [[nodiscard]] std::string onceStarted();
 
+    // The line on standard error; where a display opened, also in the
+    // toolkit's message window until the player closes it, drawn at scale 1
+    // where the scale was refused. Called with no toolkit started (that of
+    // a refused scale gone); returns the status the game ends with.
+    int refuse(const std::string& line);
+
     // Once the window has been shown: where no font draws the page, the one
-    // line on standard error, and the event loop ends with status 1. The
-    // window's first paint reads the fonts anyway, so looking earlier would
-    // only keep the window from the screen for as long.
+    // line on standard error and in a message window, and the event loop
+    // ends with status 1. The window's first paint reads the fonts anyway,
+    // so looking earlier would only keep the window from the screen for as
+    // long.
     static void refuseWithoutFontsOnceShown();
 
 private:
+    void lookAtTheBuses();
+    std::string platformThatShows();
+
     DisplayProbe probe_;
     ScaleVariables playerScale_;  // as the player set them, before the game sets any
+    bool busesLookedAt_ = false;
+    bool threadsStart_ = true;
+    bool scaleRefused_ = false;
 };
 
 }  // namespace quorlendix

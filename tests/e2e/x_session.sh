@@ -41,9 +41,13 @@ now() { date +%s.%N; }
 # It never resets (-noreset): a server resets when its last client leaves,
 # and a search for the window that comes and goes while a slow game is
 # still starting would otherwise make the game's own connection fail.
-# $x_screen sets the screen's size and depth.
+# $x_screen sets the screen's size and depth; x_resets=yes leaves out
+# -noreset, for a case about the reset itself.
 start_x_server() {
-  Xvfb -displayfd 3 -noreset -screen 0 "${x_screen:-1024x768x24}" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  local reset=-noreset
+  [ "${x_resets:-no}" = no ] || reset=""
+  # shellcheck disable=SC2086 # no option at all where the server resets
+  Xvfb -displayfd 3 $reset -screen 0 "${x_screen:-1024x768x24}" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 100); do
     if [ "$(wc -l <"$work/display")" -gt 0 ]; then  # the whole line is written

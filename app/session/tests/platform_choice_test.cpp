@@ -38,9 +38,21 @@ const Case kCases[] = {
      "quorlendix: no display could be opened; tried DISPLAY=:999, WAYLAND_DISPLAY=gone"},
     {"player's Wayland over XWayland", {"wayland", ":1", "wayland-0", "wayland"}, "xw", "", "w", ""},
     {"player's X11", {"xcb", ":1", "wayland-0", "wayland"}, "xw", "", "x", ""},
-    {"player's platform without a display", {"offscreen", "", "", ""}, "", "", "", ""},
+    {"player's platform without a display", {"offscreen", ":0", "", ""}, "x", "", "",
+     "quorlendix: QT_QPA_PLATFORM=offscreen names offscreen, a platform without a display: the window would show "
+     "nowhere"},
+    {"the other platform without a display, in capitals, with options", {"Minimal:enable_fonts", "", "", ""}, "", "",
+     "", "quorlendix: QT_QPA_PLATFORM=Minimal:enable_fonts names minimal, a platform without a display: the window "
+     "would show nowhere"},
+    {"a platform without a display after one that does not exist", {"nonsense;minimal", ":0", "", ""}, "x", "", "",
+     "quorlendix: QT_QPA_PLATFORM=nonsense;minimal names minimal, a platform without a display: the window would "
+     "show nowhere"},
     {"player's list, its second display opens", {"wayland-egl;xcb", ":1", "gone", ""}, "x", "", "wx", ""},
-    {"player's list with a platform after the displays", {"xcb;offscreen", "", "", ""}, "", "", "x", ""},
+    {"player's list, a platform without a display after its display", {"xcb;offscreen", ":0", "", ""}, "x", "", "x",
+     ""},
+    {"player's list falls back to a platform without a display", {"xcb;offscreen", ":999", "", ""}, "", "", "x",
+     "quorlendix: QT_QPA_PLATFORM=xcb;offscreen names offscreen, a platform without a display: the window would "
+     "show nowhere"},
     {"player's Wayland that does not open", {"wayland", ":1", "gone", "wayland"}, "x", "", "w",
      "quorlendix: no display could be opened; tried QT_QPA_PLATFORM=wayland, WAYLAND_DISPLAY=gone"},
     {"player's list with options, no display opens", {"xcb:nograb;wayland", ":999", "", ""}, "", "", "xw",
