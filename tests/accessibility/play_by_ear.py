@@ -39,7 +39,10 @@ ROW = ["Игра 1", "0", "1", "2", "3", "4", "5", "6", "<", "Игра 2"]  # th
 KEYS = {"<": "less"}
 PATIENCE = 30  # seconds the player waits for what it expects to hear
 COUNTS = {"одна": 1, "две": 2, "три": 3, "четыре": 4}
-BRAILLE = re.compile(r"BRAILLE LINE:  '(.*)'$")
+BRAILLE = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - BRAILLE LINE:  '(.*)'$")
+BRAILLE_KEPT = 2.0  # seconds a result stays on the braille line, unless the player presses on
+SENT = re.compile(r"SPEECH OUTPUT: '(.*?)'(?:\s|\{|$)")  # what Orca handed the speech server
+DICTIONARIES = "/usr/share/speech-dispatcher/locale"
 
 
 class Failed(Exception):
@@ -66,7 +69,8 @@ class Logs:
         self._by_id = {}
         self.saved = []  # (time, announcement) as Orca saved it for its history
         self.stops = []  # (time, cause)
-        self.braille = set()  # every line Orca showed on its braille display
+        self.braille = []  # (time, line) for every line Orca showed on its braille display
+        self.sent = []  # every text Orca handed the speech server, before the server's own words for signs
 
     def _lines(self, which):
         """The lines written since the last look. A line still being written
@@ -91,20 +95,134 @@ class Logs:
         for line in self._lines("orca"):
             braille = BRAILLE.search(line)
             if braille:
-                self.braille.add(braille.group(1))
+                self.braille.append((clock_time(*braille.groups()[:3]), braille.group(4)))
+            sent = SENT.search(line)
+            if sent:
+                self.sent.append(sent.group(1))
             at = line.find("TIER\t")
             if at < 0:
                 continue
             _, when, what, detail = (line[at:].split("\t", 3) + [""])[:4]
             (self.saved if what == "saved" else self.stops).append((float(when), detail.strip()))
 
+    def understood(self, spoken):
+        """What a player makes of an utterance: the words the speech server
+        put in for signs, which Orca never sent it, passed over."""
+        sent = "\n".join(self.sent)
+        text = symbol_names().pattern("ru").sub(lambda m: m.group(0) if holds(sent, m.group(0)) else "", spoken)
+        return re.sub(r"\s+([:;.,])", r"\1", " ".join(text.split()))
+
     def since(self, t):
         self.update()
         return [u for u in self.utterances if u.start >= t]
 
 
-def same(a, b):
-    return " ".join(a.split()) == " ".join(b.split())
+class SymbolNames:
+    """The words the speech server says for signs, from the dictionaries
+    that its settings name, in the folders of a language and of those it
+    falls back on."""
+
+    def __init__(self, settings):
+        with open(settings, encoding="utf-8") as f:
+            self._files = re.findall(r'^\s*SymbolsPreprocFile\s+"([^"]+)"', f.read(), re.M)
+        self._patterns = {}
+
+    def _names(self, language):
+        names = set()
+        for folder in (language, "en", "base"):
+            for name in self._files:
+                path = os.path.join(DICTIONARIES, folder, name)
+                if os.path.exists(path):
+                    names |= replacements(path)
+        return names
+
+    def pattern(self, language):
+        """Any of the language's symbol names as a whole word."""
+        if language not in self._patterns:
+            names = sorted(self._names(language), key=len, reverse=True)
+            self._patterns[language] = re.compile(r"(?<!\w)(?:%s)(?!\w)" % "|".join(map(re.escape, names)),
+                                                  re.IGNORECASE)
+        return self._patterns[language]
+
+
+def replacements(path):
+    """The words of a dictionary's symbols, its lines "sign<tab>words[<tab>level...]"
+    after "symbols:", those with a letter."""
+    words = set()
+    in_symbols = False
+    with open(path, encoding="utf-8-sig") as f:
+        for line in f:
+            line = line.rstrip("\n")
+            if line.endswith(":") and "\t" not in line:
+                in_symbols = line == "symbols:"
+                continue
+            fields = line.split("\t")
+            spoken = fields[1].strip() if len(fields) > 1 else ""
+            # A sign said as a digit ("¹" as "1") is said as a digit.
+            if in_symbols and not line.startswith("#") and any(c.isalpha() for c in spoken):
+                words.add(spoken)
+    return words
+
+
+def symbols_read(logs, names, since):
+    """The symbol names the speech server put into what the voice was asked
+    to say: a symbol's words in an utterance that Orca's own text for the
+    speech server never held."""
+    sent = "\n".join(logs.sent)
+    read = []
+    for u in logs.utterances:
+        if u.start < since:
+            continue
+        for found in {m.group(0).lower() for m in names.pattern(u.language).finditer(u.text)}:
+            if not holds(sent, found):
+                read.append((found, u.text))
+    return read
+
+
+def holds(text, words):
+    return re.search(r"(?<!\w)%s(?!\w)" % re.escape(words), text, re.IGNORECASE) is not None
+
+
+_symbol_names = []  # the speech server's, once read
+
+
+def symbol_names():
+    if not _symbol_names:
+        _symbol_names.append(SymbolNames(os.environ["QUORLENDIX_SPEECH_SETTINGS"]))
+    return _symbol_names[0]
+
+
+def clock_time(hours, minutes, seconds):
+    """Seconds since the epoch of a time of today that Orca's debug output
+    gives by the clock."""
+    midnight = time.mktime(time.localtime()[:3] + (0, 0, 0, 0, 0, -1))
+    return midnight + int(hours) * 3600 + int(minutes) * 60 + float(seconds)
+
+
+def braille_at(logs, t):
+    shown = [line for when, line in logs.braille if when <= t]
+    return shown[-1] if shown else None
+
+
+def braille_not_kept(logs, keys, since, until):
+    """The results that a player who pressed nothing for a while after them
+    no longer found on the braille line BRAILLE_KEPT seconds after Orca saved
+    them, with what it showed instead."""
+    gone = []
+    for when, told in logs.saved:
+        quiet = not any(when < k <= when + BRAILLE_KEPT for k, _ in keys)
+        if since <= when <= until - BRAILLE_KEPT and quiet:
+            shown = braille_at(logs, when + BRAILLE_KEPT)
+            if shown != told:
+                gone.append((told, shown))
+    return gone
+
+
+def same(spoken, told):
+    """Whether the voice said the words Orca was told, the words the speech
+    server put in for signs aside (symbols_read finds those)."""
+    spoken = symbol_names().pattern("ru").sub(lambda m: m.group(0) if holds(told, m.group(0)) else " ", spoken)
+    return re.findall(r"\w+", spoken.lower()) == re.findall(r"\w+", told.lower())
 
 
 class Player:
@@ -177,7 +295,7 @@ class Player:
             for u in self.logs.since(at):
                 if same(u.text, told):
                     if u.end:
-                        return u.text
+                        return self.logs.understood(u.text)
                     if u.cut:
                         raise Failed(f"'{told}' was cut off while the player waited")
             time.sleep(0.02)
@@ -199,7 +317,7 @@ class Player:
         while time.time() < deadline:
             spoken = [u for u in self.logs.since(at) if u.end]
             if spoken:
-                return spoken[0].text
+                return self.logs.understood(spoken[0].text)
             time.sleep(0.02)
         raise Failed(f"{name} said nothing")
 
@@ -214,7 +332,7 @@ class Player:
         final = [t for w, t in self.logs.saved if w >= at][-1]
         heard = [u for u in self.logs.since(at) if u.end]
         if heard and same(heard[-1].text, final):
-            return heard[-1].text
+            return self.logs.understood(heard[-1].text)
         said = self.review()
         if not same(said, final):
             raise Failed(f"after the burst Insert+N said '{said}', not its last result '{final}'")
@@ -421,13 +539,20 @@ def report(logs, p, name, since):
         if fate != "heard" and cause != "own key":
             lost += 1
             print(f"  LOST: '{told}' {fate} by {cause}")
-    unbrailled = [told for when, told in logs.saved if since <= when <= until and told not in logs.braille]
+    brailled = {line for when, line in logs.braille}
+    unbrailled = [told for when, told in logs.saved if since <= when <= until and told not in brailled]
     for told in unbrailled:
         print(f"  NOT ON THE BRAILLE LINE: '{told}'")
     lost += len(unbrailled)
+    for told, shown in braille_not_kept(logs, p.keys, since, until):
+        print(f"  GONE FROM THE BRAILLE LINE WITHIN {BRAILLE_KEPT:.0f} S: '{told}', showing '{shown}'")
+        lost += 1
+    for symbol, text in symbols_read(logs, symbol_names(), since):
+        print(f"  A SIGN READ ALOUD: '{symbol}' in '{text}'")
+        lost += 1
     languages = sorted({u.language for u in logs.utterances if u.start >= since})
-    print(f"  results: {counts}; cut off by anything but the player's own key, or not on the braille line: {lost}; "
-          f"voices: {languages}")
+    print(f"  results: {counts}; cut off by anything but the player's own key, not on the braille line, "
+          f"or a sign read aloud: {lost}; voices: {languages}")
     return lost
 
 
@@ -455,7 +580,8 @@ def main(pace, *games):
         lost += report(logs, p, game, since)
         print(f"ok: {game} at a {pace} pace: {outcome}")
     if lost:
-        print(f"FAIL: {lost} results cut off by something other than the player's own key, or not on the braille line")
+        print(f"FAIL: {lost} results cut off by something other than the player's own key, not on the braille line, "
+              "or signs read aloud")
         return 1
     return 0
 
