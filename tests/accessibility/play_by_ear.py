@@ -67,7 +67,8 @@ class Logs:
         self._rests = {"voice": b"", "orca": b""}
         self.utterances = []  # in the order they began
         self._by_id = {}
-        self.saved = []  # (time, announcement) as Orca saved it for its history
+        self.saved = []  # (time, announcement) as Orca saved it for its history, spoken
+        self.shown = []  # (time, announcement) saved, shown again on the braille line and not spoken
         self.stops = []  # (time, cause)
         self.braille = []  # (time, line) for every line Orca showed on its braille display
         self.sent = []  # every text Orca handed the speech server, before the server's own words for signs
@@ -103,7 +104,8 @@ class Logs:
             if at < 0:
                 continue
             _, when, what, detail = (line[at:].split("\t", 3) + [""])[:4]
-            (self.saved if what == "saved" else self.stops).append((float(when), detail.strip()))
+            kept = {"saved": self.saved, "shown": self.shown}.get(what, self.stops)
+            kept.append((float(when), detail.strip()))
 
     def understood(self, spoken):
         """What a player makes of an utterance: the words the speech server
@@ -207,10 +209,12 @@ def braille_at(logs, t):
 def braille_not_kept(logs, keys, since, until):
     """The results that a player who pressed nothing for a while after them
     no longer found on the braille line BRAILLE_KEPT seconds after Orca saved
-    them, with what it showed instead."""
+    them, with what it showed instead. A key is the player's, or one that
+    Orca stopped its speech for (those of a burst)."""
+    pressed = [k for k, _ in keys] + [w for w, cause in logs.stops if cause == "key"]
     gone = []
     for when, told in logs.saved:
-        quiet = not any(when < k <= when + BRAILLE_KEPT for k, _ in keys)
+        quiet = not any(when < k <= when + BRAILLE_KEPT for k in pressed)
         if since <= when <= until - BRAILLE_KEPT and quiet:
             shown = braille_at(logs, when + BRAILLE_KEPT)
             if shown != told:
@@ -257,10 +261,10 @@ class Player:
 
     def hear_button(self, caption, after):
         """Waits until the voice names the button that has the focus."""
-        named = re.compile(re.escape(caption) + " (нажимаемая кнопка|push button)")
+        names = [f"{caption} {role}." for role in ("нажимаемая кнопка", "push button")]
         deadline = time.time() + PATIENCE
         while time.time() < deadline:
-            if any(named.match(u.text) for u in self.logs.since(after)):
+            if any(same(u.text, name) for u in self.logs.since(after) for name in names):
                 return
             time.sleep(0.02)
         raise Failed(f"the voice never named {caption} after the focus moved")
@@ -329,7 +333,15 @@ class Player:
         subprocess.run(["xdotool", "key", "--delay", "20"] + ["space"] * spaces, check=True)
         self.keys.append((at, f"{spaces} × space, 20 ms apart"))
         self.wait_quiet(after=time.time(), seconds=3.0)
-        final = [t for w, t in self.logs.saved if w >= at][-1]
+        told = [t for w, t in self.logs.saved if w >= at]
+        final = told[-1]
+        # Orca stops its speech at every key it comes to, the last of the
+        # burst's too: a row the burst overtook, begun after it, is heard.
+        last_key = max([w for w, cause in self.logs.stops if cause == "key" and w >= at] or [at])
+        overtaken = [u.text for u in self.logs.since(last_key)
+                     if not same(u.text, final) and any(same(u.text, t) for t in told[:-1])]
+        if overtaken:
+            raise Failed(f"after the burst, rows it overtook were spoken before its last result '{final}': {overtaken}")
         heard = [u for u in self.logs.since(at) if u.end]
         if heard and same(heard[-1].text, final):
             return self.logs.understood(heard[-1].text)
