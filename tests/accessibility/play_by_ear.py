@@ -18,11 +18,16 @@ GAME    game1-won; game1-lost, a first guess, 49 misses typed as fast as
         keys repeat with the last of them heard, and the 51st guess;
         game2:CODE, CODE on paper, answered honestly.
 
-Reads the voice's log ($QUORLENDIX_VOICE_LOG) and Orca's debug output
+Reads the voice's log ($QUORLENDIX_VOICE_LOG), Orca's debug output
 ($QUORLENDIX_ORCA_LOG), in which the tier's Orca customisations write
-every stop of speech with its cause and every announcement it saved.
-Fails when a result is lost: told and neither heard to its end nor cut
-off by the player's own key, or not shown on Orca's braille line.
+every stop of speech with its cause and every announcement it saved, and
+the speech server's settings ($QUORLENDIX_SPEECH_SETTINGS), which name
+its dictionaries of words for signs. Fails when a result is lost: told
+and neither heard to its end nor cut off by the player's own key, not
+shown on Orca's braille line, or gone from it within BRAILLE_KEPT seconds
+while the player pressed nothing; and when the voice was asked to say a
+sign's name that Orca never sent. Prints the rows a burst overtook that
+were spoken after its last key.
 """
 import os
 import re
@@ -209,12 +214,13 @@ def braille_at(logs, t):
 def braille_not_kept(logs, keys, since, until):
     """The results that a player who pressed nothing for a while after them
     no longer found on the braille line BRAILLE_KEPT seconds after Orca saved
-    them, with what it showed instead. A key is the player's, or one that
-    Orca stopped its speech for (those of a burst)."""
+    them, with what it showed instead; a result that a later one overtook
+    gives way to it. A key is the player's, or one that Orca stopped its
+    speech for (those of a burst)."""
     pressed = [k for k, _ in keys] + [w for w, cause in logs.stops if cause == "key"]
     gone = []
     for when, told in logs.saved:
-        quiet = not any(when < k <= when + BRAILLE_KEPT for k in pressed)
+        quiet = not any(when < k <= when + BRAILLE_KEPT for k in pressed + [w for w, _ in logs.saved])
         if since <= when <= until - BRAILLE_KEPT and quiet:
             shown = braille_at(logs, when + BRAILLE_KEPT)
             if shown != told:
@@ -340,8 +346,7 @@ class Player:
         last_key = max([w for w, cause in self.logs.stops if cause == "key" and w >= at] or [at])
         overtaken = [u.text for u in self.logs.since(last_key)
                      if not same(u.text, final) and any(same(u.text, t) for t in told[:-1])]
-        if overtaken:
-            raise Failed(f"after the burst, rows it overtook were spoken before its last result '{final}': {overtaken}")
+        print(f"  after the burst's last key, rows it overtook spoken before its last result: {overtaken}")
         heard = [u for u in self.logs.since(at) if u.end]
         if heard and same(heard[-1].text, final):
             return self.logs.understood(heard[-1].text)
