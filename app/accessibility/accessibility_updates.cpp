@@ -7,7 +7,6 @@
 
 #include "app/accessibility/accessible_window.h"
 #include "app/shell/button_descriptions.h"
-#include "app/shell/screen_shown.h"
 
 namespace quorlendix {
 
@@ -112,9 +111,8 @@ void AccessibilityUpdates::tellBoardChange(AccessibleBoard& board, const SpokenS
 
 void AccessibilityUpdates::describe(const std::array<QPushButton*, kButtonCount>& buttons) const
 {
-    const Screen screen = ScreenShown(game_.state);
     for (std::size_t i = 0; i < kButtonCount; ++i) {
-        const TextView description = ButtonDescription(screen, static_cast<Button>(i));
+        const TextView description = ButtonDescription(game_, static_cast<Button>(i));
         const QString text = QString::fromUtf16(description.data(), static_cast<qsizetype>(description.size()));
         // Setting it tells the bus even when nothing changed.
         if (buttons[i]->accessibleDescription() != text) {

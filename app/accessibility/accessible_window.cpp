@@ -5,6 +5,7 @@
 #include <QLocale>
 
 #include "app/accessibility/readable_window.h"
+#include "app/shell/announcements.h"
 
 namespace quorlendix {
 
@@ -21,6 +22,7 @@ QAccessibleInterface* AccessibleWindowFor(const QString& /*className*/, QObject*
 
 AccessibleWindow::AccessibleWindow(QWidget& window, const ReadableWindow& readable)
     : QAccessibleWidget(&window, QAccessible::Window),
+      readable_(readable),
       geometry_(window, readable.fonts()),
       page_(new AccessiblePage(window, readable.game(), geometry_)),
       board_(new AccessibleBoard(window, readable.game(), geometry_)),
@@ -36,6 +38,14 @@ AccessibleWindow::~AccessibleWindow()
     QAccessible::deleteAccessibleInterface(statusLineId_);
     QAccessible::deleteAccessibleInterface(boardId_);
     QAccessible::deleteAccessibleInterface(pageId_);
+}
+
+QString AccessibleWindow::text(QAccessible::Text t) const
+{
+    if (t == QAccessible::Description) {
+        return QString::fromStdU16String(SpokenState(readable_.game()));
+    }
+    return QAccessibleWidget::text(t);
 }
 
 int AccessibleWindow::childCount() const

@@ -26,6 +26,7 @@ public:
     [[nodiscard]] AccessibleBoard& board() const { return *board_; }
     [[nodiscard]] AccessibleStatusLine& statusLine() const { return *statusLine_; }
 
+    [[nodiscard]] QString text(QAccessible::Text t) const override;
     [[nodiscard]] int childCount() const override;
     [[nodiscard]] QAccessibleInterface* child(int index) const override;
     [[nodiscard]] int indexOfChild(const QAccessibleInterface* child) const override;
@@ -34,6 +35,7 @@ private:
     // The parts after the buttons, in their order.
     [[nodiscard]] std::array<QAccessibleInterface*, 3> parts() const { return {page_, board_, statusLine_}; }
 
+    const ReadableWindow& readable_;
     PageGeometry geometry_;
     // Registered with the toolkit's cache of interfaces, which owns them.
     AccessiblePage* page_;

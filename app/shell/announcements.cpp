@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "app/shell/cyrillic_case.h"
+#include "app/shell/spoken_numbers.h"
+#include "game1/board1.h"
 
 namespace quorlendix {
 
@@ -41,9 +43,12 @@ std::size_t FirstChangedRow(const SpokenScreen& before, const SpokenScreen& afte
     return static_cast<std::size_t>(changed.second - after.rows.begin());
 }
 
-Text NewScreen(const SpokenScreen& after)
+Text NewScreen(const SpokenScreen& before, const SpokenScreen& after)
 {
     Sentences told;
+    if (before.inPlay) {
+        told.add(before.title + u" прервана");
+    }
     told.add(after.title);
     for (const SpokenRow& row : after.rows) {
         told.add(row.news);
@@ -54,12 +59,56 @@ Text NewScreen(const SpokenScreen& after)
     return told.text();
 }
 
+// The guess being typed, of how many the board holds, and its digits.
+Text Game1Standing(const Game& game)
+{
+    const auto& s = game.state;
+    const int open = s.colIndex * kRowsPerColumn + s.rowIndex + 1;
+    const Text typed = WithoutTrailingBlanks(s.history.get(open));
+    const Text digits = s.typedCount > 0 ? u"набрано " + SpokenDigits(typed) : Text(u"пусто");
+    return u"попытка " + DecimalText(open) + u" из " + DecimalText(kBoardRows) + u", " + digits;
+}
+
+void TellStanding(const Game& game, const SpokenScreen& now, Sentences& told)
+{
+    if (now.inPlay) {
+        told.add(now.title);
+        told.add(now.screen == Screen::Board1 ? Game1Standing(game) : now.rows.back().whole);
+        told.add(now.prompt);
+        return;
+    }
+    told.add(now.title + u" окончена");
+    told.add(now.message);
+    const Text made = now.screen == Screen::Board1 ? u"сделано попыток " : u"сделано ходов ";
+    told.add(made + DecimalText(static_cast<int>(now.rows.size())));
+}
+
 }  // namespace
+
+Text SpokenState(const Game& game)
+{
+    const SpokenScreen now = SpeakScreen(game);
+    Sentences told;
+    switch (now.screen) {
+    case Screen::Start:
+        told.add(u"Игра не начата");
+        told.add(u"Кнопка Игра 1 покажет правила игры 1, кнопка Игра 2 правила игры 2");
+        break;
+    case Screen::Rules1:
+    case Screen::Rules2:
+        told.add(now.screen == Screen::Rules1 ? u"Правила игры 1" : u"Правила игры 2");
+        told.add(Text(HowToStart(now.screen)));
+        break;
+    case Screen::Board1:
+    case Screen::Board2: TellStanding(game, now, told); break;
+    }
+    return told.text();
+}
 
 Text Announcement(const SpokenScreen& before, const SpokenScreen& after, Raised raised)
 {
     if (after.screen != before.screen || after.title != before.title) {
-        return NewScreen(after);
+        return NewScreen(before, after);
     }
     Sentences told;
     for (std::size_t i = FirstChangedRow(before, after); i < after.rows.size(); ++i) {

@@ -3,7 +3,8 @@
 // whole; on a board every row from the first that changed, as its news,
 // the end message, and what the player may do next. A digit or "<" pressed
 // on a Game 1 board always tells the guess as it stands, even when nothing
-// changed; other events that change nothing tell nothing.
+// changed; other events that change nothing tell nothing. A game in play
+// that an event abandons is said to be ended before the new screen.
 
 #include "app/shell/spoken_screen.h"
 
@@ -14,5 +15,9 @@ namespace quorlendix {
 enum class Raised { ByOther, ByDigitOrBack };
 
 [[nodiscard]] Text Announcement(const SpokenScreen& before, const SpokenScreen& after, Raised raised);
+
+// Where the player stands, for a screen reader to tell on demand: the
+// screen, the game in play with its guess or move, or how a game ended.
+[[nodiscard]] Text SpokenState(const Game& game);
 
 }  // namespace quorlendix

@@ -7,7 +7,6 @@ namespace {
 // The lines both rules screens end with.
 constexpr TextView kInternational = u"  Эти правила международные, ";
 constexpr TextView kKnownAs = u"  игра известна как Quorlendix .";
-constexpr TextView kClickToGoOn = u"  Щелкните для продолжения...";
 // QUORLENDIX_SHORT_VERSION is the project's version, major.minor (CMakeLists.txt).
 constexpr TextView kCredit = u"  Quorlendix, версия " QUORLENDIX_SHORT_VERSION u". Приятной игры!";
 

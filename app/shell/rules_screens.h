@@ -11,6 +11,9 @@ namespace quorlendix {
 inline constexpr std::size_t kRulesLineCount = 21;
 using RulesText = std::array<TextView, kRulesLineCount>;
 
+// The line that asks for a click on the page, which starts the game.
+inline constexpr TextView kClickToGoOn = u"  Щелкните для продолжения...";
+
 extern const RulesText kRules1;
 extern const RulesText kRules2;
 

@@ -1,5 +1,9 @@
 #include "app/shell/screen_shown.h"
 
+#include <algorithm>
+
+#include "app/core/buttons.h"
+
 namespace quorlendix {
 
 Screen ScreenShown(const StateRecord& state)
@@ -11,6 +15,14 @@ Screen ScreenShown(const StateRecord& state)
         return state.secret.empty() ? Screen::Start : Screen::Board1;
     }
     return state.moveCount == 0 ? Screen::Rules2 : Screen::Board2;
+}
+
+bool GameInPlay(const Game& game)
+{
+    const Screen screen = ScreenShown(game.state);
+    return (screen == Screen::Board1 || screen == Screen::Board2) &&
+           std::any_of(kAnswerButtons.begin(), kAnswerButtons.end(),
+                       [&game](Button button) { return game.window.isEnabled(button); });
 }
 
 const char* NameOf(Screen screen)

@@ -2,6 +2,7 @@
 // Which screen the window shows: the one decision that the redraw, the
 // screen reader's side and the tests all read.
 
+#include "app/core/game.h"
 #include "app/core/state_record.h"
 
 namespace quorlendix {
@@ -16,6 +17,10 @@ enum class Screen {
 
 // The screen that a redraw draws now.
 [[nodiscard]] Screen ScreenShown(const StateRecord& state);
+
+// Whether a game is in play: a board whose digit or answer buttons are on.
+// The end of a game switches them all off, and the rules never show them.
+[[nodiscard]] bool GameInPlay(const Game& game);
 
 // "Start", "Rules1", "Board1", "Rules2" or "Board2".
 [[nodiscard]] const char* NameOf(Screen screen);

@@ -12,12 +12,21 @@ namespace quorlendix {
 namespace {
 
 // The marks in the text, as the rules quote them, and what a voice says.
-constexpr std::array<std::pair<TextView, TextView>, 4> kMarks{{
+// A sign stands for the pause it makes; the tidying after sets the blanks
+// around it and merges a run of signs into one.
+constexpr std::array<std::pair<TextView, TextView>, 9> kMarks{{
     {u"'$'", u"доллар"},
     {u"'*'", u"звёздочка"},
     {u"''", u""},
-    {u"...", u"."},
+    {u"!", u"."},
+    {u"(", u","},
+    {u")", u","},
+    {u"-", u" "},
+    {u"\u2013", u" "},
+    {u"\u2014", u" "},
 }};
+
+constexpr TextView kDecimalPoint = u" точка ";
 
 bool IsLetter(char16_t c)
 {
@@ -61,25 +70,52 @@ void LowerShoutedWords(Text& text)
     }
 }
 
-// A blank after every comma between two digits, and one blank wherever
-// there were more, none at either end.
-Text SpacedOut(const Text& text)
+bool IsPause(char16_t c)
 {
-    Text spaced;
+    return c == u',' || c == u'.';
+}
+
+// Where a pause goes: a run of commas and full stops is one, a full stop if
+// the run holds one; no blank before it, one after it.
+void AddPause(Text& spoken, char16_t pause)
+{
+    if (spoken.empty()) {
+        return;
+    }
+    if (IsPause(spoken.back())) {
+        spoken.back() = pause == u'.' ? pause : spoken.back();
+        return;
+    }
+    spoken += pause;
+}
+
+// One blank between words and after every pause, none at either end; a
+// full stop between two digits, as in a version, is said as a word.
+Text Tidied(const Text& text)
+{
+    Text spoken;
+    bool blank = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t c = text[i];
-        if (c == u' ' && (spaced.empty() || spaced.back() == u' ')) {
+        if (c == u' ') {
+            blank = true;
             continue;
         }
-        spaced += c;
-        if (c == u',' && i > 0 && i + 1 < text.size() && IsDigit(text[i - 1]) && IsDigit(text[i + 1])) {
-            spaced += u' ';
+        if (c == u'.' && !blank && i > 0 && i + 1 < text.size() && IsDigit(text[i - 1]) && IsDigit(text[i + 1])) {
+            spoken += kDecimalPoint;
+            continue;
         }
+        if (IsPause(c)) {
+            AddPause(spoken, c);
+        } else {
+            if (!spoken.empty() && (blank || IsPause(spoken.back()))) {
+                spoken += u' ';
+            }
+            spoken += c;
+        }
+        blank = false;
     }
-    while (!spaced.empty() && spaced.back() == u' ') {
-        spaced.pop_back();
-    }
-    return spaced;
+    return spoken;
 }
 
 }  // namespace
@@ -88,7 +124,7 @@ Text Speakable(TextView printed)
 {
     Text text = WithoutMarks(printed);
     LowerShoutedWords(text);
-    return SpacedOut(text);
+    return Tidied(text);
 }
 
 }  // namespace quorlendix

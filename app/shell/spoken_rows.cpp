@@ -43,7 +43,7 @@ Text SpokenScore(int inPlace, int elsewhere)
 Text SpokenGuess(int n, TextView row)
 {
     const auto typed = static_cast<std::size_t>(std::find_if_not(row.begin(), row.end(), IsDigit) - row.begin());
-    Text spoken = u"Попытка " + DecimalText(n) + u": " + SpokenDigits(row.substr(0, typed));
+    Text spoken = u"Попытка " + DecimalText(n) + u", " + SpokenDigits(row.substr(0, typed));
     if (typed == kCodeLength) {
         const TextView score = row.substr(typed);
         const auto count = [score](char16_t mark) {
@@ -56,7 +56,7 @@ Text SpokenGuess(int n, TextView row)
 
 Text SpokenEmptyGuess(int n)
 {
-    return u"Попытка " + DecimalText(n) + u": пусто";
+    return u"Попытка " + DecimalText(n) + u", пусто";
 }
 
 Text SpokenMove(int m, TextView guess)

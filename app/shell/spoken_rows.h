@@ -14,10 +14,11 @@ namespace quorlendix {
 [[nodiscard]] Text SpokenScore(int inPlace, int elsewhere);
 
 // Guess n of Game 1 as its row shows it (the digits typed, and once
-// submitted a blank and the score): "Попытка 5: 1 2 4 3, ...".
+// submitted a blank and the score): "Попытка 5, 1 2 4 3, ...". The number and the digits
+// stand apart by a comma, which a voice pauses at and never names.
 [[nodiscard]] Text SpokenGuess(int n, TextView row);
 
-// Guess n of Game 1 while no digit of it is typed: "Попытка 6: пусто".
+// Guess n of Game 1 while no digit of it is typed: "Попытка 6, пусто".
 [[nodiscard]] Text SpokenEmptyGuess(int n);
 
 // Move m of Game 2 with its guess: "Ход 2, догадка 2 2 2 2".

@@ -4,6 +4,7 @@
 
 #include "app/core/buttons.h"
 #include "app/core/fixed_text.h"
+#include "app/shell/rules_screens.h"
 #include "app/shell/screen_reading.h"
 #include "app/shell/speakable_text.h"
 #include "app/shell/spoken_numbers.h"
@@ -27,13 +28,17 @@ std::size_t LineAt(const PageReading& reading, int x, int y)
     return static_cast<std::size_t>(line - reading.begin());
 }
 
-Text RulesInWords(const PageReading& reading)
+// The printed lines but the one that asks for a click, then how to start.
+Text RulesInWords(const PageReading& reading, Screen rules)
 {
+    const Text clickToGoOn = Speakable(kClickToGoOn);
     Text printed;
     for (const PageLine& line : reading) {
-        printed += line.text() + u' ';
+        if (Speakable(line.text()) != clickToGoOn) {
+            printed += line.text() + u' ';
+        }
     }
-    return Speakable(printed);
+    return Speakable(printed + Text(HowToStart(rules)));
 }
 
 // Every guess on the board, the open one among them while digits are typed.
@@ -71,7 +76,7 @@ Text PossibleAnswers(const WindowModel& window)
     if (answers.empty()) {
         return {};
     }
-    return (answers.size() == 1 ? u"возможный ответ: " : u"возможные ответы: ") + SpokenList(answers);
+    return (answers.size() == 1 ? u"возможный ответ " : u"возможные ответы ") + SpokenList(answers);
 }
 
 // Every move with its guess and, once given, its answer.
@@ -100,6 +105,12 @@ void SpeakBoard2(const Game& game, const PageReading& reading, SpokenScreen& spo
 
 }  // namespace
 
+TextView HowToStart(Screen rules)
+{
+    return rules == Screen::Rules1 ? u"Чтобы начать игру, нажмите пробел на кнопке Игра 1 или щелкните по странице."
+                                   : u"Чтобы начать игру, нажмите пробел на кнопке Игра 2 или щелкните по странице.";
+}
+
 SpokenScreen SpeakScreen(const Game& game)
 {
     SpokenScreen spoken;
@@ -108,7 +119,7 @@ SpokenScreen SpeakScreen(const Game& game)
     switch (spoken.screen) {
     case Screen::Start: break;
     case Screen::Rules1:
-    case Screen::Rules2: spoken.title = RulesInWords(reading); break;
+    case Screen::Rules2: spoken.title = RulesInWords(reading, spoken.screen); break;
     case Screen::Board1:
         spoken.title = u"Игра 1";
         SpeakBoard1(game, reading, spoken);
@@ -118,6 +129,7 @@ SpokenScreen SpeakScreen(const Game& game)
         SpeakBoard2(game, reading, spoken);
         break;
     }
+    spoken.inPlay = GameInPlay(game);
     return spoken;
 }
 

@@ -14,7 +14,7 @@
 namespace quorlendix {
 
 struct SpokenRow {
-    Text whole;  // as a reviewer reads it: "Попытка 5: 1 2 4 3, две цифры на своих местах"
+    Text whole;  // as a reviewer reads it: "Попытка 5, 1 2 4 3, две цифры на своих местах"
     Text news;   // what is told when the row changed: "1 2" while typed, "ответ 0" once answered
     std::size_t line = 0;  // the row's line in ReadScreen(game)
 
@@ -28,8 +28,13 @@ struct SpokenScreen {
     Text message;                 // the end message of a board
     Text prompt;                  // Game 2 in play: the answers still possible
     Text emptyRow;                // Game 1 in play: the guess whose digits are yet to come, before the first
+    bool inPlay = false;          // a board whose game goes on
 };
 
 [[nodiscard]] SpokenScreen SpeakScreen(const Game& game);
+
+// What starts the game whose rules are shown, in a sentence: the printed
+// rules ask for a click on the page and name no key.
+[[nodiscard]] TextView HowToStart(Screen rules);
 
 }  // namespace quorlendix

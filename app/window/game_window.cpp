@@ -9,11 +9,14 @@
 #include <QWindow>
 
 #include "app/painting/twips.h"
+#include "app/shell/button_descriptions.h"
 #include "app/shell/focus_handover.h"
 #include "app/shell/routing.h"
+#include "app/window/enter_click_filter.h"
 #include "app/window/game_button_filter.h"
 #include "app/window/input_events.h"
 #include "app/window/object_names.h"
+#include "app/window/screen_reader_modifier.h"
 #include "app/window/window_icon.h"
 
 namespace quorlendix {
@@ -107,7 +110,7 @@ GameWindow::GameWindow(RandomSource& random, Clock& clock)
     screenFollowing_.fit();
 
     createButtons();
-    watchGameButtons();
+    watchButtonKeys();
     forward(OnLoad);
     buttons_[IndexOf(Button::Command1)]->setFocus();
 }
@@ -177,12 +180,18 @@ void GameWindow::createButtons()
             connect(button, &QPushButton::clicked, this, [this, b = design.button] {
                 forward([b](Game& game) { OnClick(game, b); }, Raised::ByDigitOrBack);
             });
+            new EnterClickFilter(*button);  // owned by its button
+        }
+        if (design.button == Button::Command10) {
+            button->setAccessibleName(QString::fromUtf16(kEraseButtonName.data(), kEraseButtonName.size()));
         }
         buttons_[IndexOf(design.button)] = button;
     }
 }
 
-void GameWindow::watchGameButtons()
+// The screen reader's modifier is watched last, so that its filter comes
+// before the others of each button.
+void GameWindow::watchButtonKeys()
 {
     for (const GameButton& entry : kGameButtons) {
         new GameButtonFilter(  // owned by its button
@@ -191,6 +200,10 @@ void GameWindow::watchGameButtons()
                 forward([keyDown, keyCode](Game& game) { keyDown(game, keyCode); });
             },
             [this, mouseDown = entry.mouseDown] { forward(mouseDown); });
+    }
+    auto* modifier = new ScreenReaderModifierFilter(this);
+    for (QPushButton* button : buttons_) {
+        modifier->watch(*button);
     }
 }
 

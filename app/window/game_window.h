@@ -46,7 +46,7 @@ protected:
 
 private:
     void createButtons();
-    void watchGameButtons();
+    void watchButtonKeys();
     void watchPlatformWindow();
     void exposureChanged(bool exposed);
     void setButtonFonts();

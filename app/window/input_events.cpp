@@ -81,6 +81,16 @@ bool OnlyModifies(const QKeyEvent& event)
     return std::find(kModifiers.begin(), kModifiers.end(), event.key()) != kModifiers.end();
 }
 
+bool ClicksLikeSpace(const QKeyEvent& event)
+{
+    return event.key() == Qt::Key_Return;
+}
+
+bool IsScreenReaderModifier(const QKeyEvent& event)
+{
+    return event.key() == Qt::Key_Insert || event.key() == Qt::Key_CapsLock;
+}
+
 bool IsOwnPress(const QMouseEvent& event)
 {
     return event.type() == QEvent::MouseButtonDblClick || !event.flags().testFlag(Qt::MouseEventCreatedDoubleClick);

@@ -20,6 +20,15 @@ namespace quorlendix {
 // next key means (Shift+Tab, Alt+Tab), and the game never sees them either.
 [[nodiscard]] bool OnlyModifies(const QKeyEvent& event);
 
+// Enter, which clicks a focused digit, "<" or answer button as Space does.
+// Not the keypad's Enter: on a desktop keyboard it is the screen reader's
+// own "where am I", and a digit must not be typed when the screen reader
+// answers the toolkit late.
+[[nodiscard]] bool ClicksLikeSpace(const QKeyEvent& event);
+
+// Insert or Caps Lock: the keys the screen reader holds for its commands.
+[[nodiscard]] bool IsScreenReaderModifier(const QKeyEvent& event);
+
 // Whether a press or double-click event is a press of its own. The second
 // press of a double-click comes as a press marked as making a double-click,
 // followed by the double-click event itself: only the latter counts, so that

@@ -37,8 +37,9 @@ announced() {
 # A code as it is told: its digits one by one.
 spaced() { sed 's/./& /g; s/ $//' <<<"$1"; }
 
-captions=("Игра 1" 0 1 2 3 4 5 6 "<" "Игра 2")
-# Every button in the row's order with its caption for a name, the model's
+captions=("Игра 1" 0 1 2 3 4 5 6 "Стереть цифру" "Игра 2")
+# Every button in the row's order with its caption for a name ("<" named for
+# what it does, since a voice would read its caption as a sign), the model's
 # description for the screen, and its enabled state ("1" on, "0" off).
 expect_buttons() {
   local screen=$1 enabled=$2 rows descriptions states="" i name description state
@@ -97,7 +98,7 @@ shown_again_after_handover() { [ "$(ours "$(after_handover "$1")")" = 'object:st
 
 enable_accessibility
 start_game
-expect_buttons game1 1000000001
+expect_buttons start 1000000001
 [ "$(read_bus locale)" = ru_RU ] || fail "the game's locale on the bus is '$(read_bus locale)' under $LANG"
 pass "the buttons are named by their captions, described, and only the game buttons enabled at the start; the game tells the bus its locale is ru_RU under $LANG"
 
@@ -157,7 +158,7 @@ press game1  # the rules of Game 1
 page_shows "Тарвиклон 1" "the rules of Game 1 are not on the bus"
 press game1
 page_shows '^$' "a new Game 1 board is not empty"
-announced "Игра 1. Попытка 1: пусто."
+announced "Игра 1. Попытка 1, пусто."
 expect_buttons game1 1011111111
 runs_end "an empty board"
 # Types a guess and reads its row: the guess, a blank and its score, after
@@ -169,7 +170,7 @@ type_guess() {
   page_shows "^([0-9]+ )?$guess( [\$*]+)?\$" "no row $guess with its score on the bus"
   score=$(grep -E "^([0-9]+ )?$guess( [\$*]+)?\$" <<<"$page" | tail -n 1 | sed -E 's/^([0-9]+ )?[1-6]{4} ?//')
   [[ $score =~ ^\$*\**$ ]] && (( ${#score} <= 4 )) || fail "the score of $guess reads '$score'"
-  read_bus rows | tail -n 1 | grep -q "^Попытка [0-9]*: $(spaced "$guess"), " \
+  read_bus rows | tail -n 1 | grep -q "^Попытка [0-9]*, $(spaced "$guess"), " \
     || fail "the board's last row is '$(read_bus rows | tail -n 1)', not guess $guess in words"
 }
 # A digit, and "<" taken back to nothing and once more, from the keyboard:
@@ -184,12 +185,12 @@ focus_on 2
 key_and_count space "1 2."
 further_digit=$sent
 xdotool key Tab Tab Tab Tab Tab
-focus_on "<"
+focus_on "Стереть цифру"
 key_and_count space "1."
 taken_back=$sent
-key_and_count space "Попытка 1: пусто."
+key_and_count space "Попытка 1, пусто."
 emptied=$sent
-key_and_count space "Попытка 1: пусто."
+key_and_count space "Попытка 1, пусто."
 on_empty=$sent
 for kind in first_digit further_digit taken_back emptied on_empty; do
   count=$(grep -c . <<<"${!kind}" || true)
@@ -197,7 +198,7 @@ for kind in first_digit further_digit taken_back emptied on_empty; do
   [ "$(head -n 2 <<<"${!kind}")" = "$first_announced" ] || fail "$kind did not send the announcement first: ${!kind}"
   pass "$kind: $count events, the announcement first: $(paste -sd, <<<"${!kind}")"
 done
-grep -q $'\tПопытка 1: пусто.$' "$events" && grep -q $'\t1 2.$' "$events" \
+grep -q $'\tПопытка 1, пусто.$' "$events" && grep -q $'\t1 2.$' "$events" \
   || fail "a client that keeps what it read did not read each announcement as it came: $(cut -f6 "$events" | grep . | paste -sd '|')"
 pass "a client that keeps what it read read every announcement fresh when shown: $(cut -f6 "$events" | grep . | tail -n 5 | paste -sd '|')"
 win_game1
@@ -206,8 +207,8 @@ page_shows 'Комбинация угадана\.$' "no green message after the 
 colour=$(read_bus colour "Комбинация угадана."); [ "$colour" = "0,255,0" ] || fail "the message is not green but $colour"
 [ "$(read_bus colour "$guess \$\$\$\$")" = "255,0,0" ] || fail "the winning row is not red"
 [ "$(read_bus colour "$guesses $guess")" = "0,0,255" ] || fail "the number of the winning guess is not blue"
-announced "Попытка $guesses: $(spaced "$guess"), все четыре цифры на своих местах. Комбинация угадана."
-expect_buttons game1 1000000001
+announced "Попытка $guesses, $(spaced "$guess"), все четыре цифры на своих местах. Комбинация угадана."
+expect_buttons game1end 1000000001
 runs_end "a Game 1 won"
 pass "Game 1 won on guess $guesses with every score read from the bus: ${history[*]}"
 
@@ -229,7 +230,7 @@ page_shows 'Комбинация НЕ угадана\.$' "no loss message after 
 [ "$(wc -l <<<"$page")" -eq 52 ] || fail "the lost board reads $(wc -l <<<"$page") lines, not 51 rows and the message"
 [ "$(read_bus colour 'Комбинация НЕ угадана.')" = "0,0,255" ] || fail "the loss message is not blue"
 said=$(read_bus announcement)
-[[ $said == "Попытка 51: $(spaced "$wrong$wrong$wrong$wrong"), "*". Комбинация не угадана." ]] \
+[[ $said == "Попытка 51, $(spaced "$wrong$wrong$wrong$wrong"), "*". Комбинация не угадана." ]] \
   || fail "the 51st guess was announced as '$said'"
 sleep 0.5
 burst_events=$(events_since "$burst" | grep -c .)
@@ -238,7 +239,7 @@ pass "the burst of 199 presses sent $burst_events events of the game's"
 mapfile -t rows < <(read_bus rows)
 [ "${#rows[@]}" -eq 51 ] || fail "the board lists ${#rows[@]} rows, not 51"
 for n in 1 18 35 51; do
-  [[ ${rows[n - 1]} == "Попытка $n: "* ]] || fail "row $n of the list is '${rows[n - 1]}'"
+  [[ ${rows[n - 1]} == "Попытка $n, "* ]] || fail "row $n of the list is '${rows[n - 1]}'"
 done
 # Three columns of rows, each row where it is painted and none over another.
 mapfile -t boxes < <(read_bus places | grep '^row')
@@ -248,7 +249,7 @@ for b in "${boxes[@]}"; do
   read -r _ x y w h <<<"$b"
   (( x >= px && y >= py && x + w <= px + pw && y + h <= sy && w > 0 && h > 0 )) || fail "a row stands at $x,$y ${w}x$h"
 done
-expect_buttons game1 1000000001
+expect_buttons game1end 1000000001
 runs_end "a Game 1 lost"
 pass "Game 1 lost, 50 guesses typed with Space: 51 rows and the blue loss message are read, the list names all 51 rows in words where they stand"
 
@@ -263,9 +264,9 @@ possible() {
   states=$(read_bus buttons | cut -f3 | paste -sd '')
   for i in 1 2 3 4 5; do [ "${states:i:1}" = 1 ] && list+=("$(( i - 1 ))"); done
   if [ "${#list[@]}" -eq 1 ]; then
-    echo "Возможный ответ: ${list[0]}."
+    echo "Возможный ответ ${list[0]}."
   else
-    echo "Возможные ответы: $(printf '%s, ' "${list[@]}" | sed 's/, $//')."
+    echo "Возможные ответы $(printf '%s, ' "${list[@]}" | sed 's/, $//')."
   fi
 }
 for (( move = 1; ; move++ )); do
@@ -307,6 +308,6 @@ after=$(from_announcement "$(events_since "$from")")
   && shown_again_after_handover "$after" \
   || fail "the found code was not announced first, then the focus moved once, then the announcement shown again: $after"
 focus_on "Игра 2"
-expect_buttons game2 1000000001
+expect_buttons game2end 1000000001
 runs_end "a Game 2 found"
 pass "Game 2 found $code on move $move, every guess read from the bus; the announcement came before the one move of the focus, to Игра 2, and was shown again after it"

@@ -5,18 +5,19 @@
 //
 //   model_lines rules1|rules2
 //   model_lines spoken rules1|rules2
-//   model_lines descriptions game1|rules1|rules2|game2
+//   model_lines descriptions start|rules1|game1|game1end|rules2|game2|game2end
 
 #include <array>
 #include <iostream>
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/shell/announcements.h"
 #include "app/shell/button_descriptions.h"
 #include "app/shell/routing.h"
-#include "app/shell/screen_shown.h"
+#include "tests/support/events.h"
 #include "tests/support/test_game.h"
 #include "tests/support/texts.h"
 #include "tests/support/window_reading.h"
@@ -50,16 +51,35 @@ int PrintSpoken(void (*show)(Game&))
     return 0;
 }
 
-int PrintDescriptions(const std::string& screen)
+// Each place as the player reaches it, with Game 1's secret 1234: a game
+// in play, or ended.
+int PrintDescriptions(const std::string& place)
 {
-    static const std::map<std::string, Screen> screens{
-        {"game1", Screen::Board1}, {"rules1", Screen::Rules1}, {"rules2", Screen::Rules2}, {"game2", Screen::Board2}};
-    const auto found = screens.find(screen);
-    if (found == screens.end()) {
+    using testing::ClickOn;
+    using testing::kGame1Mouse;
+    using testing::kGame2Mouse;
+    static const std::map<std::string, std::vector<testing::Event>> places{
+        {"start", {}},
+        {"rules1", {kGame1Mouse}},
+        {"game1", {kGame1Mouse, kGame1Mouse}},
+        {"game1end",
+         {kGame1Mouse, kGame1Mouse, ClickOn(DigitButton(u'1')), ClickOn(DigitButton(u'2')), ClickOn(DigitButton(u'3')),
+          ClickOn(DigitButton(u'4'))}},
+        {"rules2", {kGame2Mouse}},
+        {"game2", {kGame2Mouse, kGame2Mouse}},
+        {"game2end", {kGame2Mouse, kGame2Mouse, ClickOn(DigitButton(u'4'))}},
+    };
+    const auto found = places.find(place);
+    if (found == places.end()) {
         return 2;
     }
+    testing::ScriptedGame f;
+    f.random.push(testing::SecretDraws(u"1234"));
+    for (const testing::Event& event : found->second) {
+        testing::Raise(f.game, event);
+    }
     for (const Button button : kRowOrder) {
-        std::cout << Utf8(ButtonDescription(found->second, button)) << '\n';
+        std::cout << Utf8(ButtonDescription(f.game, button)) << '\n';
     }
     return 0;
 }

@@ -403,7 +403,7 @@ class Player:
 
     def game1_won(self, listen_to_rules=True):
         start = self.open_game("Игра 1", listen_to_rules)
-        expect(start, r"Игра 1\. Попытка 1: пусто\.")
+        expect(start, r"Игра 1\. Попытка 1, пусто\.")
         self.enabled = set(ROW) - {"0"}
         history = []
         for n in range(1, 11):
@@ -447,9 +447,9 @@ class Player:
         column's guess."""
         self.hear_review(("keydown", "Insert", "key", "KP_Home", "keyup", "Insert"), "Insert+KP_Home")
         line = self.hear_review(("key", "KP_Page_Up"), "KP_Page_Up")
-        expect(line, r"Попытка 1: [1-6 ]+, [^П]+ Попытка 18: [1-6 ]+, [^П]+ Попытка 35: [1-6 ]+, [^П]+")
+        expect(line, r"Попытка 1, [1-6 ]+, [^П]+ Попытка 18, [1-6 ]+, [^П]+ Попытка 35, [1-6 ]+, [^П]+")
         item = self.hear_review(("key", "KP_Right"), "KP_Right")
-        expect(item, r"Попытка 18: [1-6 ]+, [^П]+")
+        expect(item, r"Попытка 18, [1-6 ]+, [^П]+")
 
     def game2(self, code, listen_to_rules=True):
         said = self.open_game("Игра 2", listen_to_rules)
@@ -509,7 +509,7 @@ def score_of(words):
 
 
 def game1_result(said):
-    m = re.fullmatch(r"Попытка (\d+): ([1-6](?: [1-6]){3}), (.+?)\.(?: (Комбинация (?:не )?угадана\.))?", said)
+    m = re.fullmatch(r"Попытка (\d+), ([1-6](?: [1-6]){3}), (.+?)\.(?: (Комбинация (?:не )?угадана\.))?", said)
     if not m:
         raise Failed(f"a result not understood: '{said}'")
     return int(m.group(1)), m.group(2).replace(" ", ""), score_of(m.group(3)), m.group(4)
@@ -517,7 +517,7 @@ def game1_result(said):
 
 def game2_move(said):
     m = re.fullmatch(r"(?:Игра 2\. )?Ход (\d+), догадка ([1-6](?: [1-6]){3})\. "
-                     r"Возможн(?:ые ответы|ый ответ): ([0-4](?:, [0-4])*)\.", said)
+                     r"Возможн(?:ые ответы|ый ответ) ([0-4](?:, [0-4])*)\.", said)
     if not m:
         raise Failed(f"a move not understood: '{said}'")
     return int(m.group(1)), m.group(2).replace(" ", ""), m.group(3).split(", ")

@@ -27,9 +27,10 @@ constexpr int kButtonsThenPage = static_cast<int>(kButtonCount);
 constexpr int kBoard = kButtonsThenPage + 1;
 constexpr int kStatusLine = kButtonsThenPage + 2;
 
-// The captions in the order of the row on screen, which is the tab order.
-const QStringList kCaptionsInRow{u"Игра 1"_qs, u"0"_qs, u"1"_qs, u"2"_qs, u"3"_qs,
-                                 u"4"_qs,      u"5"_qs, u"6"_qs, u"<"_qs, u"Игра 2"_qs};
+// The buttons' names in the order of the row on screen, which is the tab
+// order: their captions, but "<", which is named for what it does.
+const QStringList kNamesInRow{u"Игра 1"_qs,        u"0"_qs,     u"1"_qs, u"2"_qs, u"3"_qs, u"4"_qs, u"5"_qs, u"6"_qs,
+                              u"Стереть цифру"_qs, u"Игра 2"_qs};
 
 const Presses kToRules1{Click(Button::Command1)};
 const Presses kToGame1{Click(Button::Command1), Click(Button::Command1)};
@@ -65,7 +66,7 @@ private slots:
         for (int i = 0; i < kButtonsThenPage; ++i) {
             QAccessibleInterface* button = window->child(i);
             QCOMPARE(button->role(), QAccessible::Button);
-            QCOMPARE(button->text(QAccessible::Name), kCaptionsInRow[i]);
+            QCOMPARE(button->text(QAccessible::Name), kNamesInRow[i]);
         }
         const std::array<std::pair<int, QAccessible::Role>, 3> parts{{{kButtonsThenPage, QAccessible::StaticText},
                                                                       {kBoard, QAccessible::List},
@@ -124,7 +125,11 @@ private slots:
         QTest::newRow("Игра 1 on its rules") << kToRules1 << 0 << u"Начать игру 1"_qs;
         QTest::newRow("Игра 2 on its rules") << kToRules2 << 9 << u"Начать игру 2"_qs;
         QTest::newRow("3 in Game 1") << kToGame1 << 4 << u"Набрать цифру 3"_qs;
-        QTest::newRow("3 in Game 2") << kToGame2 << 4 << u"Ответ: три цифры стоят на своих местах"_qs;
+        QTest::newRow("3 in Game 2") << kToGame2 << 4 << u"Ответить, что три цифры стоят на своих местах"_qs;
+        QTest::newRow("Игра 1 in Game 1")
+            << kToGame1 << 0 << u"Любая клавиша или щелчок здесь прервёт игру 1 и покажет её правила"_qs;
+        QTest::newRow("Игра 2 in Game 1")
+            << kToGame1 << 9 << u"Пробел или щелчок здесь прервёт игру 1 и покажет правила игры 2"_qs;
         QTest::newRow("< in Game 1") << kToGame1 << 8 << u"Стереть последнюю набранную цифру"_qs;
         QTest::newRow("< in Game 2") << kToGame2 << 8 << u"В игре 2 не используется"_qs;
     }
@@ -135,6 +140,41 @@ private slots:
         QFETCH(QString, description);
         fixture_.deliver(presses);
         QCOMPARE(windowInterface()->child(inRow)->text(QAccessible::Description), description);
+    }
+
+    // The window's description tells where the player stands whenever a
+    // screen reader asks: the game, the guess being typed or the move, or
+    // how the game ended.
+    void theWindowDescriptionTellsWhereThePlayerStands_data()
+    {
+        QTest::addColumn<Presses>("presses");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("the start")
+            << Presses{} << QString()
+            << u"Игра не начата. Кнопка Игра 1 покажет правила игры 1, кнопка Игра 2 правила игры 2."_qs;
+        QTest::newRow("the rules of Game 1")
+            << kToRules1 << QString()
+            << u"Правила игры 1. Чтобы начать игру, нажмите пробел на кнопке Игра 1 или щелкните по странице."_qs;
+        QTest::newRow("Game 1 started") << kToGame1 << QString() << u"Игра 1. Попытка 1 из 51, пусто."_qs;
+        QTest::newRow("a guess half typed") << kToGame1 << u"12"_qs << u"Игра 1. Попытка 1 из 51, набрано 1 2."_qs;
+        QTest::newRow("the second guess") << kToGame1 << u"55551"_qs << u"Игра 1. Попытка 2 из 51, набрано 1."_qs;
+        QTest::newRow("Game 1 won") << kToGame1 << u"55551234"_qs
+                                    << u"Игра 1 окончена. Комбинация угадана. Сделано попыток 2."_qs;
+        QTest::newRow("Game 2 started") << kToGame2 << QString()
+                                        << u"Игра 2. Ход 1, догадка 1 1 1 1. Возможные ответы 0, 1, 2, 3, 4."_qs;
+        QTest::newRow("Game 2 found") << kToGame2 << u"04"_qs
+                                      << u"Игра 2 окончена. Комбинация угадана. Сделано ходов 2."_qs;
+    }
+    void theWindowDescriptionTellsWhereThePlayerStands()
+    {
+        QFETCH(Presses, presses);
+        QFETCH(QString, typed);
+        QFETCH(QString, description);
+        fixture_.deliver(presses);
+        fixture_.type(typed);
+        QCOMPARE(windowInterface()->text(QAccessible::Description), description);
+        QCOMPARE(windowInterface()->text(QAccessible::Name), u"Quorlendix"_qs);
     }
 
     // The page's text is the window model read: whatever the screen, the
@@ -176,17 +216,17 @@ private slots:
         QTest::addColumn<QString>("announced");
         QTest::newRow("a digit") << kToGame1 << u"12"_qs << u"1 2."_qs;
         QTest::newRow("a digit taken back") << kToGame1 << u"123<"_qs << u"1 2."_qs;
-        QTest::newRow("a row taken back to nothing") << kToGame1 << u"1<"_qs << u"Попытка 1: пусто."_qs;
-        QTest::newRow("< on an empty row below another") << kToGame1 << u"5555<"_qs << u"Попытка 2: пусто."_qs;
+        QTest::newRow("a row taken back to nothing") << kToGame1 << u"1<"_qs << u"Попытка 1, пусто."_qs;
+        QTest::newRow("< on an empty row below another") << kToGame1 << u"5555<"_qs << u"Попытка 2, пусто."_qs;
         QTest::newRow("the fourth digit")
-            << kToGame1 << u"1243"_qs << u"Попытка 1: 1 2 4 3, две цифры на своих местах, две не на своих местах."_qs;
+            << kToGame1 << u"1243"_qs << u"Попытка 1, 1 2 4 3, две цифры на своих местах, две не на своих местах."_qs;
         QTest::newRow("the win") << kToGame1 << u"12431234"_qs
-                                 << u"Попытка 2: 1 2 3 4, все четыре цифры на своих местах. Комбинация угадана."_qs;
-        QTest::newRow("the start of Game 1") << kToGame1 << QString() << u"Игра 1. Попытка 1: пусто."_qs;
+                                 << u"Попытка 2, 1 2 3 4, все четыре цифры на своих местах. Комбинация угадана."_qs;
+        QTest::newRow("the start of Game 1") << kToGame1 << QString() << u"Игра 1. Попытка 1, пусто."_qs;
         QTest::newRow("the first guess of Game 2")
-            << kToGame2 << QString() << u"Игра 2. Ход 1, догадка 1 1 1 1. Возможные ответы: 0, 1, 2, 3, 4."_qs;
+            << kToGame2 << QString() << u"Игра 2. Ход 1, догадка 1 1 1 1. Возможные ответы 0, 1, 2, 3, 4."_qs;
         QTest::newRow("an answer and the next guess")
-            << kToGame2 << u"1"_qs << u"Ответ 1. Ход 2, догадка 2 2 2 2. Возможные ответы: 0, 1, 2, 3."_qs;
+            << kToGame2 << u"1"_qs << u"Ответ 1. Ход 2, догадка 2 2 2 2. Возможные ответы 0, 1, 2, 3."_qs;
         QTest::newRow("the code found") << kToGame2 << u"04"_qs
                                         << u"Ход 2, догадка 2 2 2 2, ответ 4. Комбинация угадана."_qs;
     }
@@ -230,7 +270,7 @@ private slots:
         const QString rules1 = announcement();
         QCOMPARE(rules1, QString::fromStdU16String(SpeakScreen(fixture_.window().game()).title));
         QVERIFY(rules1.startsWith(u"Игра Тарвиклон 1. Компьютер загадал"_qs));
-        QVERIFY(rules1.endsWith(u"Приятной игры!"_qs));
+        QVERIFY(rules1.endsWith(u"нажмите пробел на кнопке Игра 1 или щелкните по странице."_qs));
         fixture_.deliver(Click(Button::Command9));
         QVERIFY(announcement().startsWith(u"Игра Тарвиклон 2. Запишите на бумаге"_qs));
     }
@@ -250,8 +290,8 @@ private slots:
         fixture_.type(u"12"_qs);
         QCOMPARE(board->text(QAccessible::Name), u"Попытки"_qs);
         QCOMPARE(board->childCount(), 19);
-        QCOMPARE(board->child(0)->text(QAccessible::Name), u"Попытка 1: 5 5 5 5, ни одной верной цифры"_qs);
-        QCOMPARE(board->child(18)->text(QAccessible::Name), u"Попытка 19: 1 2"_qs);
+        QCOMPARE(board->child(0)->text(QAccessible::Name), u"Попытка 1, 5 5 5 5, ни одной верной цифры"_qs);
+        QCOMPARE(board->child(18)->text(QAccessible::Name), u"Попытка 19, 1 2"_qs);
         const QPoint origin = fixture_.window().mapToGlobal(QPoint(0, 0));
         const QRect second = board->child(1)->rect();
         const QRect nineteenth = board->child(18)->rect();
@@ -412,11 +452,11 @@ private slots:
         fixture_.deliver(kToGame1);
         QAccessibleInterface* line = windowInterface()->child(kStatusLine);
         QAccessibleInterface* first = line->child(0);
-        QCOMPARE(announcement(), u"Игра 1. Попытка 1: пусто."_qs);
+        QCOMPARE(announcement(), u"Игра 1. Попытка 1, пусто."_qs);
         fixture_.type(u"1"_qs);
         QAccessibleInterface* second = line->child(0);
         QVERIFY(second != first);
-        QCOMPARE(first->child(0)->text(QAccessible::Name), u"Игра 1. Попытка 1: пусто."_qs);
+        QCOMPARE(first->child(0)->text(QAccessible::Name), u"Игра 1. Попытка 1, пусто."_qs);
         fixture_.type(u"2"_qs);
         QCOMPARE(line->child(0), second);
         QCOMPARE(second->child(0)->text(QAccessible::Name), u"1 2."_qs);

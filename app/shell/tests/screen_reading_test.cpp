@@ -1,3 +1,4 @@
+#include <array>
 #include <ostream>
 #include <set>
 #include <string>
@@ -129,72 +130,107 @@ TEST(ScreenReading, ReadsGame2MovesRowByRowWithTheirAnswers)
     EXPECT_EQ(LinesOf(ReadScreen(g.game)), (std::vector<Text>{s.guesses.get(1) + u" 1", s.guesses.get(2)}));
 }
 
-// Every button has a description on every screen; the enabled ones never
-// call themselves unused, and no two enabled buttons say the same, so that
-// the table cannot slip by a button unseen.
-TEST(ButtonDescriptions, SayWhatEachEnabledButtonDoesOnEveryScreenOfAGame)
+// Where a player can stand, each reached as the player reaches it, with
+// Game 1's secret 1234.
+enum class Place { Start, Rules1, Game1, Game1Won, Rules2, Game2, Game2Found };
+
+testing::ScriptedGame Reached(Place place)
 {
-    Session g;
+    testing::ScriptedGame f;
+    if (place == Place::Start) {
+        return f;
+    }
+    f.random.push(testing::SecretDraws(u"1234"));
+    const bool game2 = place == Place::Rules2 || place == Place::Game2 || place == Place::Game2Found;
+    const auto press = game2 ? OnCommand9MouseDown : OnCommand1MouseDown;
+    press(f.game);
+    if (place != Place::Rules1 && place != Place::Rules2) {
+        press(f.game);
+    }
+    if (place == Place::Game1Won) {
+        testing::TypeDigits(f.game, "1234");
+    } else if (place == Place::Game2Found) {
+        OnClick(f.game, Button::Command6);
+    }
+    return f;
+}
+
+const char* NameOf(Place place)
+{
+    constexpr std::array kNames{"Start", "Rules1", "Game1", "Game1Won", "Rules2", "Game2", "Game2Found"};
+    return kNames[static_cast<std::size_t>(place)];
+}
+
+// Every button has a description everywhere; the enabled ones never call
+// themselves unused, and no two enabled buttons say the same, so that the
+// table cannot slip by a button unseen.
+TEST(ButtonDescriptions, SayWhatEachEnabledButtonDoesWhereverThePlayerStands)
+{
     std::set<Screen> seen;
-    auto check = [&g, &seen](const char* step) {
-        const Screen screen = ScreenShown(g.game.state);
-        seen.insert(screen);
+    for (const Place place :
+         {Place::Start, Place::Rules1, Place::Game1, Place::Game1Won, Place::Rules2, Place::Game2, Place::Game2Found}) {
+        const testing::ScriptedGame f = Reached(place);
+        seen.insert(ScreenShown(f.state));
         std::set<TextView> said;
         for (std::size_t i = 0; i < kButtonCount; ++i) {
             const auto button = static_cast<Button>(i);
-            const TextView description = ButtonDescription(screen, button);
-            EXPECT_FALSE(description.empty()) << step << ", button " << i + 1;
-            if (g.game.window.isEnabled(button)) {
-                EXPECT_EQ(description.find(u"не используется"), TextView::npos) << step << ", button " << i + 1;
-                EXPECT_TRUE(said.insert(description).second) << step << ", button " << i + 1;
+            const TextView description = ButtonDescription(f.game, button);
+            EXPECT_FALSE(description.empty()) << NameOf(place) << ", button " << i + 1;
+            if (f.window.isEnabled(button)) {
+                EXPECT_EQ(description.find(u"не используется"), TextView::npos)
+                    << NameOf(place) << ", button " << i + 1;
+                EXPECT_TRUE(said.insert(description).second) << NameOf(place) << ", button " << i + 1;
             }
         }
-    };
-    check("start");
-    OnCommand1MouseDown(g.game);
-    check("rules 1");
-    OnCommand1MouseDown(g.game);
-    check("Game 1");
-    OnCommand9MouseDown(g.game);
-    check("rules 2");
-    OnCommand9MouseDown(g.game);
-    check("Game 2");
+    }
     EXPECT_EQ(seen.size(), 5U) << "every screen";
 }
 
 struct DescriptionCase {
-    Screen screen;
+    Place place;
     Button button;
     TextView description;
 };
 void PrintTo(const DescriptionCase& c, std::ostream* os)
 {
-    *os << "screen " << static_cast<int>(c.screen) << ", button " << IndexOf(c.button) + 1;
+    *os << NameOf(c.place) << ", button " << IndexOf(c.button) + 1;
 }
 
-class ButtonDescriptionsByScreen : public ::testing::TestWithParam<DescriptionCase> {};
+class ButtonDescriptionsByPlace : public ::testing::TestWithParam<DescriptionCase> {};
 
-TEST_P(ButtonDescriptionsByScreen, ChangeWithWhatTheButtonDoes)
+TEST_P(ButtonDescriptionsByPlace, ChangeWithWhatTheButtonDoes)
 {
-    EXPECT_EQ(ButtonDescription(GetParam().screen, GetParam().button), GetParam().description);
+    EXPECT_EQ(ButtonDescription(Reached(GetParam().place).game, GetParam().button), GetParam().description);
 }
 
+// During a game, a press on either game button ends it: they say so, and
+// say it no more once the game has ended.
 INSTANTIATE_TEST_SUITE_P(
-    ScreenReading, ButtonDescriptionsByScreen,
-    ::testing::Values(DescriptionCase{Screen::Board1, Button::Command1, u"Показать правила игры 1"},
-                      DescriptionCase{Screen::Rules1, Button::Command1, u"Начать игру 1"},
-                      DescriptionCase{Screen::Rules2, Button::Command1, u"Показать правила игры 1"},
-                      DescriptionCase{Screen::Rules2, Button::Command9, u"Начать игру 2"},
-                      DescriptionCase{Screen::Board2, Button::Command9, u"Показать правила игры 2"},
-                      DescriptionCase{Screen::Rules1, Button::Command9, u"Показать правила игры 2"},
-                      DescriptionCase{Screen::Board1, Button::Command5, u"Набрать цифру 3"},
-                      DescriptionCase{Screen::Board2, Button::Command5, u"Ответ: три цифры стоят на своих местах"},
-                      DescriptionCase{Screen::Board1, Button::Command10, u"Стереть последнюю набранную цифру"},
-                      DescriptionCase{Screen::Board2, Button::Command10, u"В игре 2 не используется"},
-                      DescriptionCase{Screen::Board1, Button::Command2, u"В игре 1 не используется"}),
+    ScreenReading, ButtonDescriptionsByPlace,
+    ::testing::Values(DescriptionCase{Place::Start, Button::Command1, u"Показать правила игры 1"},
+                      DescriptionCase{Place::Game1Won, Button::Command1, u"Показать правила игры 1"},
+                      DescriptionCase{Place::Game1, Button::Command1,
+                                      u"Любая клавиша или щелчок здесь прервёт игру 1 и покажет её правила"},
+                      DescriptionCase{Place::Game1, Button::Command9,
+                                      u"Пробел или щелчок здесь прервёт игру 1 и покажет правила игры 2"},
+                      DescriptionCase{Place::Game1Won, Button::Command9, u"Показать правила игры 2"},
+                      DescriptionCase{Place::Rules1, Button::Command1, u"Начать игру 1"},
+                      DescriptionCase{Place::Rules2, Button::Command1, u"Показать правила игры 1"},
+                      DescriptionCase{Place::Rules2, Button::Command9, u"Начать игру 2"},
+                      DescriptionCase{Place::Game2, Button::Command1,
+                                      u"Любая клавиша или щелчок здесь прервёт игру 2 и покажет правила игры 1"},
+                      DescriptionCase{Place::Game2, Button::Command9,
+                                      u"Пробел или щелчок здесь прервёт игру 2 и покажет её правила"},
+                      DescriptionCase{Place::Game2Found, Button::Command9, u"Показать правила игры 2"},
+                      DescriptionCase{Place::Game2Found, Button::Command1, u"Показать правила игры 1"},
+                      DescriptionCase{Place::Rules1, Button::Command9, u"Показать правила игры 2"},
+                      DescriptionCase{Place::Game1, Button::Command5, u"Набрать цифру 3"},
+                      DescriptionCase{Place::Game2, Button::Command5, u"Ответить, что три цифры стоят на своих местах"},
+                      DescriptionCase{Place::Game1, Button::Command10, u"Стереть последнюю набранную цифру"},
+                      DescriptionCase{Place::Game2, Button::Command10, u"В игре 2 не используется"},
+                      DescriptionCase{Place::Game1, Button::Command2, u"В игре 1 не используется"}),
     [](const ::testing::TestParamInfo<DescriptionCase>& c) {
-        return "Screen" + std::to_string(static_cast<int>(c.param.screen)) + "_Command" +
-               std::to_string(IndexOf(c.param.button) + 1);
+        return std::string(NameOf(c.param.place)) + "_Command" + std::to_string(IndexOf(c.param.button) + 1);
     });
 
 }  // namespace

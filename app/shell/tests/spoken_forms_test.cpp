@@ -12,6 +12,7 @@
 #include "app/shell/cyrillic_case.h"
 #include "app/shell/routing.h"
 #include "app/shell/rules_screens.h"
+#include "app/shell/screen_shown.h"
 #include "app/shell/speakable_text.h"
 #include "app/shell/spoken_numbers.h"
 #include "app/shell/spoken_rows.h"
@@ -124,13 +125,13 @@ TEST_P(Rows, NameTheirNumberAndSayEveryDigit)
 INSTANTIATE_TEST_SUITE_P(
     SpokenRows, Rows,
     ::testing::Values(
-        RowCase{"typed", SpokenGuess(3, u"12"), u"Попытка 3: 1 2"},
+        RowCase{"typed", SpokenGuess(3, u"12"), u"Попытка 3, 1 2"},
         RowCase{"scored", SpokenGuess(5, u"1243 $$**"),
-                u"Попытка 5: 1 2 4 3, две цифры на своих местах, две не на своих местах"},
-        RowCase{"missed", SpokenGuess(51, u"1111"), u"Попытка 51: 1 1 1 1, ни одной верной цифры"},
-        RowCase{"four stars", SpokenGuess(12, u"3456 ****"), u"Попытка 12: 3 4 5 6, четыре цифры не на своих местах"},
-        RowCase{"won", SpokenGuess(18, u"3152 $$$$"), u"Попытка 18: 3 1 5 2, все четыре цифры на своих местах"},
-        RowCase{"empty", SpokenEmptyGuess(6), u"Попытка 6: пусто"},
+                u"Попытка 5, 1 2 4 3, две цифры на своих местах, две не на своих местах"},
+        RowCase{"missed", SpokenGuess(51, u"1111"), u"Попытка 51, 1 1 1 1, ни одной верной цифры"},
+        RowCase{"four stars", SpokenGuess(12, u"3456 ****"), u"Попытка 12, 3 4 5 6, четыре цифры не на своих местах"},
+        RowCase{"won", SpokenGuess(18, u"3152 $$$$"), u"Попытка 18, 3 1 5 2, все четыре цифры на своих местах"},
+        RowCase{"empty", SpokenEmptyGuess(6), u"Попытка 6, пусто"},
         RowCase{"move", SpokenMove(2, u"2222"), u"Ход 2, догадка 2 2 2 2"},
         RowCase{"move without a guess", SpokenMove(7, u"7777"), u"Ход 7, догадки нет"},
         RowCase{"answer", SpokenAnswer(u"0"), u"ответ 0"}),
@@ -151,19 +152,30 @@ TEST_P(SpeakableTexts, SayWhatThePrintMeans)
 
 INSTANTIATE_TEST_SUITE_P(
     SpeakableText, SpeakableTexts,
-    ::testing::Values(SpeakableCase{"a list of digits", u"цифр 1,2,3,4,5,6. Компьютер",
-                                    u"цифр 1, 2, 3, 4, 5, 6. Компьютер"},
-                      SpeakableCase{"a comma in words", u"место, а", u"место, а"},
-                      SpeakableCase{"the score marks", u"Знак '$' и '*' это", u"Знак доллар и звёздочка это"},
-                      SpeakableCase{"a quoted name", u"Игра ''Тарвиклон 1''.", u"Игра Тарвиклон 1."},
-                      SpeakableCase{"a word in capitals", u"Комбинация НЕ угадана.", u"Комбинация не угадана."},
-                      SpeakableCase{"a capital beginning a word", u"Ёж и Я", u"Ёж и Я"},
-                      SpeakableCase{"an ellipsis", u"Щелкните для продолжения...", u"Щелкните для продолжения."},
-                      SpeakableCase{"runs of blanks", u"  версия 1.0.   Приятной  ", u"версия 1.0. Приятной"}),
+    ::testing::Values(
+        SpeakableCase{"a list of digits", u"цифр 1,2,3,4,5,6. Компьютер", u"цифр 1, 2, 3, 4, 5, 6. Компьютер"},
+        SpeakableCase{"a comma in words", u"место, а", u"место, а"},
+        SpeakableCase{"the score marks", u"Знак '$' и '*' это", u"Знак доллар и звёздочка это"},
+        SpeakableCase{"a quoted name", u"Игра ''Тарвиклон 1''.", u"Игра Тарвиклон 1."},
+        SpeakableCase{"a word in capitals", u"Комбинация НЕ угадана.", u"Комбинация не угадана."},
+        SpeakableCase{"a capital beginning a word", u"Ёж и Я", u"Ёж и Я"},
+        SpeakableCase{"an ellipsis", u"Щелкните для продолжения...", u"Щелкните для продолжения."},
+        SpeakableCase{"runs of blanks", u"  версия 1.0.   Приятной  ", u"версия 1 точка 0. Приятной"},
+        SpeakableCase{"brackets", u"цифру   (какую либо) стоящую", u"цифру, какую либо, стоящую"},
+        SpeakableCase{"a bracket after a comma", u"место, (так) и", u"место, так, и"},
+        SpeakableCase{"an exclamation mark", u"комбинацию ! Знак", u"комбинацию. Знак"},
+        SpeakableCase{"an exclamation mark at the end", u"Приятной игры!", u"Приятной игры."},
+        SpeakableCase{"a full stop after a blank", u"как Quorlendix . Щелкните", u"как Quorlendix. Щелкните"},
+        SpeakableCase{"a dash before a word", u"количество 4 -это", u"количество 4 это"},
+        SpeakableCase{"a hyphen in a word", u"из-за Вашей ошибки.", u"из за Вашей ошибки."},
+        SpeakableCase{"a long dash", u"4 \u2014 это", u"4 это"},
+        SpeakableCase{"a sign at the start", u"(так) и", u"так, и"}),
     [](const auto& c) { return NameOf(c.param.what); });
 
 // Both rules screens in words: nothing a voice would read as a decimal
-// fraction, a raw mark, a quote or a word to spell, and every word kept.
+// fraction, a raw mark, a quote or a word to spell, and every word kept;
+// where the print asks for a click, the words end with the key that starts
+// the game.
 TEST(SpeakableText, LeavesNothingInTheRulesThatAVoiceMisreads)
 {
     using Show = void (*)(Game&);
@@ -180,7 +192,8 @@ TEST(SpeakableText, LeavesNothingInTheRulesThatAVoiceMisreads)
         EXPECT_EQ(spoken.find(".."), std::string::npos) << spoken;
         EXPECT_FALSE(HasTwoCapitals(words)) << spoken;
         EXPECT_NE(spoken.find("1, 2, 3, 4, 5, 6"), std::string::npos) << spoken;
-        EXPECT_NE(spoken.find("Щелкните для продолжения. "), std::string::npos) << spoken;
+        EXPECT_EQ(spoken.find("Щелкните"), std::string::npos) << spoken;
+        EXPECT_TRUE(words.ends_with(HowToStart(ScreenShown(f.state)))) << spoken;
     }
 }
 

@@ -3,12 +3,14 @@
 // the routing takes each event is the routing's own test.
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QList>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
+#include "app/shell/screen_reading.h"
 #include "app/window/input_events.h"
 #include "app/window/tests/window_fixture.h"
 #include "tests/support/events.h"
@@ -84,6 +86,50 @@ private slots:
         QTest::newRow("a key on Игра 1 leaves Game 2")
             << Presses{Click(kGameButton2), Key(kGameButton1, Qt::Key_Space)} << Events{press2, Game1Key(32)};
 
+        // Enter clicks a digit, "<" or an answer as Space does, once however
+        // long it is held; the keypad's Enter is the screen reader's.
+        const Presses inGame1{Click(kGameButton1), Click(kGameButton1)};
+        const Presses inGame2{Click(kGameButton2), Click(kGameButton2)};
+        const Event three = ClickOn(Button::Command5);
+        QTest::newRow("Return on 3") << inGame1 + Presses{Key(Button::Command5, Qt::Key_Return)}
+                                     << Events{press1, press1, three};
+        QTest::newRow("Space on 3") << inGame1 + Presses{Key(Button::Command5, Qt::Key_Space)}
+                                    << Events{press1, press1, three};
+        QTest::newRow("Return on <") << inGame1 + Presses{Click(Button::Command3), Click(Button::Command4),
+                                                          Key(Button::Command10, Qt::Key_Return)}
+                                     << Events{press1, press1, ClickOn(Button::Command3), ClickOn(Button::Command4),
+                                               ClickOn(Button::Command10)};
+        QTest::newRow("Return on the answer 0") << inGame2 + Presses{Key(Button::Command2, Qt::Key_Return)}
+                                                << Events{press2, press2, ClickOn(Button::Command2)};
+        QTest::newRow("Return held on 3")
+            << inGame1 + Presses{KeyRepeated(Button::Command5, Qt::Key_Return)} << Events{press1, press1, three};
+        QTest::newRow("keypad Enter on 3")
+            << inGame1 + Presses{Key(Button::Command5, Qt::Key_Enter)} << Events{press1, press1};
+
+        // The screen reader's modifier, and every key while it is held, are
+        // its own, on every button.
+        QTest::newRow("Insert on Игра 1 in a game")
+            << inGame1 + Presses{Key(kGameButton1, Qt::Key_Insert)} << Events{press1, press1};
+        QTest::newRow("Caps Lock on Игра 1 in a game")
+            << inGame1 + Presses{Key(kGameButton1, Qt::Key_CapsLock)} << Events{press1, press1};
+        QTest::newRow("Insert+N on Игра 1 in a game")
+            << inGame1 + Presses{KeyHeld(kGameButton1, Qt::Key_Insert, Qt::Key_N)} << Events{press1, press1};
+        QTest::newRow("Caps Lock+Space on Игра 2")
+            << Presses{KeyHeld(kGameButton2, Qt::Key_CapsLock, Qt::Key_Space)} << Events{};
+        QTest::newRow("Insert+Space on 3")
+            << inGame1 + Presses{KeyHeld(Button::Command5, Qt::Key_Insert, Qt::Key_Space)} << Events{press1, press1};
+        QTest::newRow("Insert+Return on the answer 0")
+            << inGame2 + Presses{KeyHeld(Button::Command2, Qt::Key_Insert, Qt::Key_Return)} << Events{press2, press2};
+        QTest::newRow("Insert held down long on Игра 1")
+            << inGame1 + Presses{KeyRepeated(kGameButton1, Qt::Key_Insert)} << Events{press1, press1};
+        QTest::newRow("a key once Insert is let go")
+            << inGame1 + Presses{KeyHeld(kGameButton1, Qt::Key_Insert, Qt::Key_N), Key(kGameButton1, Qt::Key_Escape)}
+            << Events{press1, press1, Game1Key(27)};
+        QTest::newRow("a digit once Caps Lock is let go")
+            << inGame1 + Presses{KeyHeld(Button::Command5, Qt::Key_CapsLock, Qt::Key_Space),
+                                 Key(Button::Command5, Qt::Key_Space)}
+            << Events{press1, press1, three};
+
         QTest::newRow("a click on the page") << Presses{Click(kGameButton1), PageClick()} << Events{press1, kPageClick};
         QTest::newRow("a right click on the page")
             << Presses{Click(kGameButton1), PageClick(Qt::RightButton)} << Events{press1, kPageClick};
@@ -112,6 +158,7 @@ private slots:
         QCOMPARE(s.moveCount, twin.state.moveCount);
         QCOMPARE(QString::fromStdU16String(s.secret), QString::fromStdU16String(twin.state.secret));
         QCOMPARE(fixture_.drawsLeft(), twin.random.remaining());
+        QCOMPARE(PageTextOf(ReadScreen(fixture_.window().game())), PageTextOf(ReadScreen(twin.game)));
         QCOMPARE(game1Clicks.count(), 0);
         QCOMPARE(game2Clicks.count(), 0);
     }
@@ -203,6 +250,21 @@ private slots:
         fixture_.deliver(Click(button));
 
         QCOMPARE(QApplication::focusWidget(), fixture_.button(button));
+    }
+
+    // A modifier held as the window loses the keyboard is let go elsewhere:
+    // the window forgets it, and the next key is the game's again.
+    void aModifierIsForgottenWhenTheKeyboardGoesElsewhere()
+    {
+        fixture_.deliver({Click(kGameButton1), Click(kGameButton1)});
+        QPushButton* game1 = fixture_.button(kGameButton1);
+        QTest::keyPress(game1, Qt::Key_Insert);
+        QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(game1, &away);
+
+        QTest::keyClick(game1, Qt::Key_Escape);
+
+        QCOMPARE(ScreenShown(fixture_.state()), Screen::Rules1);
     }
 
     // The secret is 1234.

@@ -1,6 +1,8 @@
 #include "app/window/tests/window_fixture.h"
 
+#include <QApplication>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTest>
 
@@ -13,6 +15,20 @@ namespace {
 
 // A point of the page well below the buttons.
 const QPoint kOnThePage(230, 300);
+
+// A key held down repeats as a release and a press, both marked as repeats,
+// as the X server sends them.
+void HoldDown(QWidget* widget, Qt::Key key)
+{
+    QTest::keyPress(widget, key);
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        for (const QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+            QKeyEvent event(type, key, Qt::NoModifier, QString(), true);
+            QApplication::sendEvent(widget, &event);
+        }
+    }
+    QTest::keyRelease(widget, key);
+}
 
 }  // namespace
 
@@ -29,6 +45,16 @@ Press DoubleClick(Button button)
 Press Key(Button button, Qt::Key key)
 {
     return {Press::Kind::Key, button, Qt::NoButton, key};
+}
+
+Press KeyHeld(Button button, Qt::Key held, Qt::Key key)
+{
+    return {Press::Kind::KeyHeld, button, Qt::NoButton, key, held};
+}
+
+Press KeyRepeated(Button button, Qt::Key key)
+{
+    return {Press::Kind::KeyRepeated, button, Qt::NoButton, key};
 }
 
 Press PageClick(Qt::MouseButton mouse)
@@ -160,6 +186,12 @@ void WindowFixture::deliver(const Press& press) const
     case Press::Kind::Click: QTest::mouseClick(button(press.button), press.mouse); break;
     case Press::Kind::DoubleClick: QTest::mouseDClick(button(press.button), press.mouse); break;
     case Press::Kind::Key: QTest::keyClick(button(press.button), press.key); break;
+    case Press::Kind::KeyHeld:
+        QTest::keyPress(button(press.button), press.held);
+        QTest::keyClick(button(press.button), press.key);
+        QTest::keyRelease(button(press.button), press.held);
+        break;
+    case Press::Kind::KeyRepeated: HoldDown(button(press.button), press.key); break;
     case Press::Kind::Page: QTest::mouseClick(window_.get(), press.mouse, {}, kOnThePage); break;
     case Press::Kind::PageDoubleClick: QTest::mouseDClick(window_.get(), press.mouse, {}, kOnThePage); break;
     }

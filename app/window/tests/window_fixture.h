@@ -22,17 +22,22 @@ namespace quorlendix::testing {
 
 // One thing a player does to the window.
 struct Press {
-    enum class Kind { Click, DoubleClick, Key, Page, PageDoubleClick };
+    enum class Kind { Click, DoubleClick, Key, KeyHeld, KeyRepeated, Page, PageDoubleClick };
     Kind kind = Kind::Click;
     Button button = Button::Command1;  // unused on the page
     Qt::MouseButton mouse = Qt::LeftButton;
     Qt::Key key = Qt::Key_unknown;
+    Qt::Key held = Qt::Key_unknown;  // of KeyHeld
 };
 using Presses = QList<Press>;
 
 Press Click(Button button, Qt::MouseButton mouse = Qt::LeftButton);
 Press DoubleClick(Button button);
 Press Key(Button button, Qt::Key key);
+// The key pressed and let go while held is held down, all on the button.
+Press KeyHeld(Button button, Qt::Key held, Qt::Key key);
+// The key held down long enough to repeat twice, then let go.
+Press KeyRepeated(Button button, Qt::Key key);
 Press PageClick(Qt::MouseButton mouse = Qt::LeftButton);
 Press PageDoubleClick();
 
