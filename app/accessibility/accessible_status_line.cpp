@@ -176,12 +176,9 @@ void AccessibleStatusLine::showAgain()
 QAccessibleInterface* AccessibleStatusLine::child(int index) const
 {
     switch (index) {
-    case 0:
-        return &latest();
-    case 1:
-        return shownAgain_;
-    default:
-        return nullptr;
+    case 0: return &latest();
+    case 1: return shownAgain_;
+    default: return nullptr;
     }
 }
 

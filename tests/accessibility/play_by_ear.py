@@ -42,6 +42,7 @@ import player  # noqa: E402  (the reasoning of a player by ear)
 KEY_GAP = 0.25  # seconds between a fluent player's keys
 ROW = ["Игра 1", "0", "1", "2", "3", "4", "5", "6", "<", "Игра 2"]  # the tab order
 KEYS = {"<": "less"}
+SPOKEN_NAMES = {"<": "Стереть цифру"}  # a button's name where a voice would read its caption as a sign
 PATIENCE = 30  # seconds the player waits for what it expects to hear
 COUNTS = {"одна": 1, "две": 2, "три": 3, "четыре": 4}
 BRAILLE = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - BRAILLE LINE:  '(.*)'$")
@@ -267,7 +268,8 @@ class Player:
 
     def hear_button(self, caption, after):
         """Waits until the voice names the button that has the focus."""
-        names = [f"{caption} {role}." for role in ("нажимаемая кнопка", "push button")]
+        name = SPOKEN_NAMES.get(caption, caption)
+        names = [f"{name} {role}." for role in ("нажимаемая кнопка", "push button")]
         deadline = time.time() + PATIENCE
         while time.time() < deadline:
             if any(same(u.text, name) for u in self.logs.since(after) for name in names):

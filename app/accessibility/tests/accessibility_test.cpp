@@ -487,7 +487,8 @@ private slots:
         QPushButton* button = fixture_.button(static_cast<Button>(pressed));
         button->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), button);
-        QAccessibleTextInterface* shownAgain = windowInterface()->child(kStatusLine)->child(1)->child(0)->textInterface();
+        QAccessibleTextInterface* shownAgain =
+            windowInterface()->child(kStatusLine)->child(1)->child(0)->textInterface();
         const QString shownBefore = shownAgain->text(0, shownAgain->characterCount());
 
         QTest::keyClick(button, Qt::Key_Space);
