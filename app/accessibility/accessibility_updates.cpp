@@ -28,6 +28,14 @@ void AccessibilityUpdates::afterEvent(QWidget& window, const std::array<QPushBut
     describe(buttons);
 }
 
+void AccessibilityUpdates::afterFocusMoved(QWidget& window)
+{
+    auto* accessible = dynamic_cast<AccessibleWindow*>(QAccessible::queryAccessibleInterface(&window));
+    if (accessible != nullptr) {
+        accessible->statusLine().showAgain();
+    }
+}
+
 void AccessibilityUpdates::tellChanges(AccessibleWindow& accessible, Raised raised)
 {
     SpokenScreen now = SpeakScreen(game_);

@@ -28,6 +28,9 @@ public:
     explicit AccessibilityUpdates(const Game& game);
 
     void afterEvent(QWidget& window, const std::array<QPushButton*, kButtonCount>& buttons, Raised raised);
+    // After the window moved the focus from a button the event switched off:
+    // the announcement shown again on a braille display, over the new focus.
+    static void afterFocusMoved(QWidget& window);
 
 private:
     void tellChanges(AccessibleWindow& accessible, Raised raised);

@@ -22,6 +22,7 @@
 namespace quorlendix {
 
 class AccessibleNotification;
+class AccessibleShownNotification;
 class AccessibleStatusLine;
 
 class AccessibleAnnouncementText final : public AccessiblePart {
@@ -68,6 +69,69 @@ private:
     QAccessible::Id labelId_;
 };
 
+// The latest announcement once more, for the braille display alone, after
+// the game moved the focus. A screen reader shows the newly focused button
+// on its braille line the moment the focus moves, in place of an
+// announcement it was flashing; one it flashes after the move stays for its
+// flash time, then gives way to the button. It speaks a label's name but
+// shows a label's text: this label has text and no name, so the
+// announcement is shown again without being said twice.
+class AccessibleShownText final : public AccessiblePart, public QAccessibleTextInterface {
+public:
+    AccessibleShownText(QWidget& window, AccessibleShownNotification& notification, const PageGeometry& geometry);
+
+    void show(const QString& text) { text_ = text; }
+
+    [[nodiscard]] QAccessibleInterface* parent() const override;
+    using AccessiblePart::text;
+    [[nodiscard]] QRect rect() const override { return geometry_.foot(); }
+    [[nodiscard]] QAccessible::Role role() const override { return QAccessible::StaticText; }
+    void* interface_cast(QAccessible::InterfaceType type) override;
+
+    // QAccessibleTextInterface: read-only, no selection, no caret.
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
+    [[nodiscard]] int selectionCount() const override { return 0; }
+    void addSelection(int /*startOffset*/, int /*endOffset*/) override {}
+    void removeSelection(int /*selectionIndex*/) override {}
+    void setSelection(int /*selectionIndex*/, int /*startOffset*/, int /*endOffset*/) override {}
+    [[nodiscard]] int cursorPosition() const override { return 0; }
+    void setCursorPosition(int /*position*/) override {}
+    [[nodiscard]] QString text(int startOffset, int endOffset) const override;
+    [[nodiscard]] int characterCount() const override { return static_cast<int>(text_.size()); }
+    [[nodiscard]] QRect characterRect(int /*offset*/) const override { return {}; }
+    [[nodiscard]] int offsetAtPoint(const QPoint& /*point*/) const override { return -1; }
+    void scrollToSubstring(int /*startIndex*/, int /*endIndex*/) override {}
+    [[nodiscard]] QString attributes(int offset, int* startOffset, int* endOffset) const override;
+
+private:
+    AccessibleShownNotification* notification_;
+    const PageGeometry& geometry_;
+    QString text_;
+};
+
+class AccessibleShownNotification final : public AccessiblePart {
+public:
+    AccessibleShownNotification(QWidget& window, AccessibleStatusLine& line, const PageGeometry& geometry);
+    ~AccessibleShownNotification() override;
+    AccessibleShownNotification(const AccessibleShownNotification&) = delete;
+    AccessibleShownNotification& operator=(const AccessibleShownNotification&) = delete;
+
+    [[nodiscard]] AccessibleShownText& label() const { return *label_; }
+
+    [[nodiscard]] QAccessibleInterface* parent() const override;
+    [[nodiscard]] QAccessibleInterface* child(int index) const override;
+    [[nodiscard]] int childCount() const override { return 1; }
+    [[nodiscard]] int indexOfChild(const QAccessibleInterface* child) const override;
+    [[nodiscard]] QRect rect() const override { return geometry_.foot(); }
+    [[nodiscard]] QAccessible::Role role() const override { return QAccessible::Notification; }
+
+private:
+    AccessibleStatusLine* line_;
+    const PageGeometry& geometry_;
+    AccessibleShownText* label_;  // registered with the toolkit's cache of interfaces
+    QAccessible::Id labelId_;
+};
+
 class AccessibleStatusLine final : public AccessiblePart {
 public:
     AccessibleStatusLine(QWidget& window, const PageGeometry& geometry);
@@ -77,11 +141,16 @@ public:
 
     // Shows text as the new announcement.
     void announce(const QString& text);
-    // The notification of the latest announcement, the status line's one child.
+    // Shows the latest announcement again on a braille display, after a
+    // move of the focus, without its being spoken again.
+    void showAgain();
+    // The notification of the latest announcement, the status line's first child.
     [[nodiscard]] AccessibleNotification& latest() const { return *notifications_[latest_]; }
+    // The notification that shows it again, the second.
+    [[nodiscard]] AccessibleShownNotification& shownAgain() const { return *shownAgain_; }
 
     [[nodiscard]] QAccessibleInterface* child(int index) const override;
-    [[nodiscard]] int childCount() const override { return 1; }
+    [[nodiscard]] int childCount() const override { return 2; }
     [[nodiscard]] int indexOfChild(const QAccessibleInterface* child) const override;
     [[nodiscard]] QString text(QAccessible::Text t) const override;
     [[nodiscard]] QRect rect() const override { return geometry_.foot(); }
@@ -97,6 +166,9 @@ private:
     std::array<AccessibleNotification*, kNotifications> notifications_{};
     std::array<QAccessible::Id, kNotifications> ids_{};
     std::size_t latest_ = 0;
+    QString latestText_;
+    AccessibleShownNotification* shownAgain_;
+    QAccessible::Id shownAgainId_;
 };
 
 }  // namespace quorlendix

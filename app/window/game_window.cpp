@@ -80,13 +80,18 @@ QRect PixelRect(int left, int top, int width, int height)
 
 // Every event ends the same way: a screen reader hears what changed, before
 // any move of the focus that the new button states bring, the buttons show
-// the states the game set, and the page is painted again.
+// the states the game set, a braille display shows what changed again over
+// a focus moved, and the page is painted again.
 template <typename Handler>
 void GameWindow::forward(Handler handler, Raised raised)
 {
     handler(game_);
     accessibility_.afterEvent(*this, buttons_, raised);
+    const QWidget* focused = focusWidget();
     showButtonStates();
+    if (focusWidget() != focused) {
+        AccessibilityUpdates::afterFocusMoved(*this);
+    }
     update();
 }
 

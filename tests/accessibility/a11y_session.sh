@@ -85,6 +85,10 @@ start_game() {
 # Orca asked for, and writes down to $voice each utterance it began,
 # finished or was cut off in.
 voice=$work/voice.log
+# The speech server's system-wide settings: which signs a stock desktop's
+# server names in words, and from which of its dictionaries.
+system_speech_settings=/etc/speech-dispatcher/speechd.conf
+export QUORLENDIX_SPEECH_SETTINGS=$system_speech_settings
 start_speech_server() {
   mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher/modules"
   cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<'EOF'
@@ -93,6 +97,8 @@ AudioALSADevice "default"
 AddModule "timed" "sd_generic" "timed.conf"
 DefaultModule timed
 EOF
+  grep '^ *Symbols' "$system_speech_settings" >>"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" \
+    || fail "no symbol settings in $system_speech_settings to speak with"
   # One utterance of Orca's is one of the voice's: the module cuts none at
   # its full stops.
   cat >"$XDG_CONFIG_HOME/speech-dispatcher/modules/timed.conf" <<EOF

@@ -89,6 +89,12 @@ ours() { grep -v ' push button$' <<<"$1" || true; }
 # From the announcement on: the label's new text, the notification shown.
 from_announcement() { sed -n '/accessible-name label/,$p' <<<"$1"; }
 first_announced=$'object:property-change:accessible-name label\nobject:state-changed:showing notification'
+# A focus handed on after the announcement ends a press's events, but for
+# the announcement shown again on a braille display: one notification shown.
+before_handover() { from_announcement "$1" | sed '/^focus: /,$d'; }
+after_handover() { from_announcement "$1" | sed -n '/^focus: /,$p'; }
+handed_over() { after_handover "$1" | grep -q .; }
+shown_again_after_handover() { [ "$(ours "$(after_handover "$1")")" = 'object:state-changed:showing notification' ]; }
 
 enable_accessibility
 start_game
@@ -280,8 +286,13 @@ for (( move = 1; ; move++ )); do
   announced "Ответ $answer. Ход $(( move + 1 )), догадка $(spaced "$(last_line)"). $(possible)"
   sleep 0.3
   sent=$(events_since "$from")
-  count=$(ours "$sent" | grep -c .)
+  count=$(ours "$(before_handover "$sent")" | grep -c . || true)
   (( count <= 5 )) || fail "the answer on move $move sent $count events of the game's own: $sent"
+  if handed_over "$sent"; then
+    shown_again_after_handover "$sent" \
+      || fail "the answer on move $move moved the focus, and its announcement was not shown again after: $sent"
+    pass "the answer on move $move moved the focus, then showed its announcement again"
+  fi
   [ "$(from_announcement "$sent" | head -n 2)" = "$first_announced" ] \
     || fail "the answer on move $move did not send the announcement whole first: $sent"
   [ "$move" -gt 1 ] || pass "after one answer the page reads move 1 with its answer and move 2: ${page//$'\n'/ | }; the answer sent $count events of the game's own: $(ours "$sent" | paste -sd,)"
@@ -296,9 +307,10 @@ announced "Ход $move, догадка $(spaced "$code"), ответ 4. Ком�
   || fail "the board's last row is '$(read_bus rows | tail -n 1)'"
 sleep 0.3
 after=$(from_announcement "$(events_since "$from")")
-{ [ "$(head -n 2 <<<"$after")" = "$first_announced" ] && [ "$(grep -c '^focus: ' <<<"$after")" -eq 1 ]; } \
-  || fail "the found code was not announced first, then the focus moved once: $after"
+{ [ "$(head -n 2 <<<"$after")" = "$first_announced" ] && [ "$(grep -c '^focus: ' <<<"$after")" -eq 1 ] \
+  && shown_again_after_handover "$after"; } \
+  || fail "the found code was not announced first, then the focus moved once, then the announcement shown again: $after"
 focus_on "Игра 2"
 expect_buttons game2end 1000000001
 runs_end "a Game 2 found"
-pass "Game 2 found $code on move $move, every guess read from the bus; the announcement came before the one move of the focus, to Игра 2"
+pass "Game 2 found $code on move $move, every guess read from the bus; the announcement came before the one move of the focus, to Игра 2, and was shown again after it"

@@ -3,7 +3,10 @@
 # stop of its speech with what stopped it, and every message it saved for
 # its notification history, each a line "TIER<tab>time<tab>what<tab>detail"
 # with the time in seconds since the epoch, the clock of the speech
-# server's voice. Orca loads this file from its data folder at start.
+# server's voice: "saved" for a notification Orca spoke, "shown" for one it
+# only showed, whose labels have no name to speak. Orca loads this file
+# from its data folder at start.
+import inspect
 import time
 import traceback
 
@@ -39,8 +42,25 @@ speech.stop = _logged_stop
 _save = notification_messages.saveMessage
 
 
+def _spoken(notification):
+    """Whether Orca spoke the notification it saves: it speaks its labels' names."""
+    try:
+        return any(child.name for child in notification)
+    except Exception:  # gone from the bus since: its event was spoken, if at all, from what it held
+        return True
+
+
+def _notification():
+    for frame in inspect.stack()[2:]:
+        if frame.function == "onShowingChanged":
+            return frame.frame.f_locals.get("obj")
+    return None
+
+
 def _logged_save(message):
-    _write("saved", message.replace("\n", " "))
+    notification = _notification()
+    spoken = notification is None or _spoken(notification)
+    _write("saved" if spoken else "shown", message.replace("\n", " "))
     return _save(message)
 
 

@@ -18,11 +18,16 @@ GAME    game1-won; game1-lost, a first guess, 49 misses typed as fast as
         keys repeat with the last of them heard, and the 51st guess;
         game2:CODE, CODE on paper, answered honestly.
 
-Reads the voice's log ($QUORLENDIX_VOICE_LOG) and Orca's debug output
+Reads the voice's log ($QUORLENDIX_VOICE_LOG), Orca's debug output
 ($QUORLENDIX_ORCA_LOG), in which the tier's Orca customisations write
-every stop of speech with its cause and every announcement it saved.
-Fails when a result is lost: told and neither heard to its end nor cut
-off by the player's own key, or not shown on Orca's braille line.
+every stop of speech with its cause and every announcement it saved, and
+the speech server's settings ($QUORLENDIX_SPEECH_SETTINGS), which name
+its dictionaries of words for signs. Fails when a result is lost: told
+and neither heard to its end nor cut off by the player's own key, not
+shown on Orca's braille line, or gone from it within BRAILLE_KEPT seconds
+while the player pressed nothing; and when the voice was asked to say a
+sign's name that Orca never sent. Prints the rows a burst overtook that
+were spoken after its last key.
 """
 import os
 import re
@@ -37,9 +42,13 @@ import player  # noqa: E402  (the reasoning of a player by ear)
 KEY_GAP = 0.25  # seconds between a fluent player's keys
 ROW = ["Игра 1", "0", "1", "2", "3", "4", "5", "6", "<", "Игра 2"]  # the tab order
 KEYS = {"<": "less"}
+SPOKEN_NAMES = {"<": "Стереть цифру"}  # a button's name where a voice would read its caption as a sign
 PATIENCE = 30  # seconds the player waits for what it expects to hear
 COUNTS = {"одна": 1, "две": 2, "три": 3, "четыре": 4}
-BRAILLE = re.compile(r"BRAILLE LINE:  '(.*)'$")
+BRAILLE = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - BRAILLE LINE:  '(.*)'$")
+BRAILLE_KEPT = 2.0  # seconds a result stays on the braille line, unless the player presses on
+SENT = re.compile(r"SPEECH OUTPUT: '(.*?)'(?:\s|\{|$)")  # what Orca handed the speech server
+DICTIONARIES = "/usr/share/speech-dispatcher/locale"
 
 
 class Failed(Exception):
@@ -64,9 +73,11 @@ class Logs:
         self._rests = {"voice": b"", "orca": b""}
         self.utterances = []  # in the order they began
         self._by_id = {}
-        self.saved = []  # (time, announcement) as Orca saved it for its history
+        self.saved = []  # (time, announcement) as Orca saved it for its history, spoken
+        self.shown = []  # (time, announcement) saved, shown again on the braille line and not spoken
         self.stops = []  # (time, cause)
-        self.braille = set()  # every line Orca showed on its braille display
+        self.braille = []  # (time, line) for every line Orca showed on its braille display
+        self.sent = []  # every text Orca handed the speech server, before the server's own words for signs
 
     def _lines(self, which):
         """The lines written since the last look. A line still being written
@@ -91,24 +102,138 @@ class Logs:
         for line in self._lines("orca"):
             braille = BRAILLE.search(line)
             if braille:
-                self.braille.add(braille.group(1))
+                self.braille.append((clock_time(*braille.groups()[:3]), braille.group(4)))
+            sent = SENT.search(line)
+            if sent:
+                self.sent.append(sent.group(1))
             at = line.find("TIER\t")
             if at < 0:
                 continue
             _, when, what, detail = (line[at:].split("\t", 3) + [""])[:4]
-            (self.saved if what == "saved" else self.stops).append((float(when), detail.strip()))
+            kept = {"saved": self.saved, "shown": self.shown}.get(what, self.stops)
+            kept.append((float(when), detail.strip()))
+
+    def understood(self, spoken):
+        """What a player makes of an utterance: the words the speech server
+        put in for signs, which Orca never sent it, passed over."""
+        sent = "\n".join(self.sent)
+        text = symbol_names().pattern("ru").sub(lambda m: m.group(0) if holds(sent, m.group(0)) else "", spoken)
+        return re.sub(r"\s+([:;.,])", r"\1", " ".join(text.split()))
 
     def since(self, t):
         self.update()
         return [u for u in self.utterances if u.start >= t]
 
 
-# The buttons whose spoken name is not their caption.
-SPOKEN_NAMES = {"<": "Стереть цифру"}
+class SymbolNames:
+    """The words the speech server says for signs, from the dictionaries
+    that its settings name, in the folders of a language and of those it
+    falls back on."""
+
+    def __init__(self, settings):
+        with open(settings, encoding="utf-8") as f:
+            self._files = re.findall(r'^\s*SymbolsPreprocFile\s+"([^"]+)"', f.read(), re.M)
+        self._patterns = {}
+
+    def _names(self, language):
+        names = set()
+        for folder in (language, "en", "base"):
+            for name in self._files:
+                path = os.path.join(DICTIONARIES, folder, name)
+                if os.path.exists(path):
+                    names |= replacements(path)
+        return names
+
+    def pattern(self, language):
+        """Any of the language's symbol names as a whole word."""
+        if language not in self._patterns:
+            names = sorted(self._names(language), key=len, reverse=True)
+            self._patterns[language] = re.compile(r"(?<!\w)(?:%s)(?!\w)" % "|".join(map(re.escape, names)),
+                                                  re.IGNORECASE)
+        return self._patterns[language]
 
 
-def same(a, b):
-    return " ".join(a.split()) == " ".join(b.split())
+def replacements(path):
+    """The words of a dictionary's symbols, its lines "sign<tab>words[<tab>level...]"
+    after "symbols:", those with a letter."""
+    words = set()
+    in_symbols = False
+    with open(path, encoding="utf-8-sig") as f:
+        for line in f:
+            line = line.rstrip("\n")
+            if line.endswith(":") and "\t" not in line:
+                in_symbols = line == "symbols:"
+                continue
+            fields = line.split("\t")
+            spoken = fields[1].strip() if len(fields) > 1 else ""
+            # A sign said as a digit ("¹" as "1") is said as a digit.
+            if in_symbols and not line.startswith("#") and any(c.isalpha() for c in spoken):
+                words.add(spoken)
+    return words
+
+
+def symbols_read(logs, names, since):
+    """The symbol names the speech server put into what the voice was asked
+    to say: a symbol's words in an utterance that Orca's own text for the
+    speech server never held."""
+    sent = "\n".join(logs.sent)
+    read = []
+    for u in logs.utterances:
+        if u.start < since:
+            continue
+        for found in {m.group(0).lower() for m in names.pattern(u.language).finditer(u.text)}:
+            if not holds(sent, found):
+                read.append((found, u.text))
+    return read
+
+
+def holds(text, words):
+    return re.search(r"(?<!\w)%s(?!\w)" % re.escape(words), text, re.IGNORECASE) is not None
+
+
+_symbol_names = []  # the speech server's, once read
+
+
+def symbol_names():
+    if not _symbol_names:
+        _symbol_names.append(SymbolNames(os.environ["QUORLENDIX_SPEECH_SETTINGS"]))
+    return _symbol_names[0]
+
+
+def clock_time(hours, minutes, seconds):
+    """Seconds since the epoch of a time of today that Orca's debug output
+    gives by the clock."""
+    midnight = time.mktime(time.localtime()[:3] + (0, 0, 0, 0, 0, -1))
+    return midnight + int(hours) * 3600 + int(minutes) * 60 + float(seconds)
+
+
+def braille_at(logs, t):
+    shown = [line for when, line in logs.braille if when <= t]
+    return shown[-1] if shown else None
+
+
+def braille_not_kept(logs, keys, since, until):
+    """The results that a player who pressed nothing for a while after them
+    no longer found on the braille line BRAILLE_KEPT seconds after Orca saved
+    them, with what it showed instead; a result that a later one overtook
+    gives way to it. A key is the player's, or one that Orca stopped its
+    speech for (those of a burst)."""
+    pressed = [k for k, _ in keys] + [w for w, cause in logs.stops if cause == "key"]
+    gone = []
+    for when, told in logs.saved:
+        quiet = not any(when < k <= when + BRAILLE_KEPT for k in pressed + [w for w, _ in logs.saved])
+        if since <= when <= until - BRAILLE_KEPT and quiet:
+            shown = braille_at(logs, when + BRAILLE_KEPT)
+            if shown != told:
+                gone.append((told, shown))
+    return gone
+
+
+def same(spoken, told):
+    """Whether the voice said the words Orca was told, the words the speech
+    server put in for signs aside (symbols_read finds those)."""
+    spoken = symbol_names().pattern("ru").sub(lambda m: m.group(0) if holds(told, m.group(0)) else " ", spoken)
+    return re.findall(r"\w+", spoken.lower()) == re.findall(r"\w+", told.lower())
 
 
 class Player:
@@ -142,13 +267,12 @@ class Player:
                 self.hear_button(self.focus, at)
 
     def hear_button(self, caption, after):
-        """Waits until the voice names the button that has the focus: by its
-        caption, but "<", which is named for what it does."""
+        """Waits until the voice names the button that has the focus."""
         name = SPOKEN_NAMES.get(caption, caption)
-        named = re.compile(re.escape(name) + " (нажимаемая кнопка|push button)")
+        names = [f"{name} {role}." for role in ("нажимаемая кнопка", "push button")]
         deadline = time.time() + PATIENCE
         while time.time() < deadline:
-            if any(named.match(u.text) for u in self.logs.since(after)):
+            if any(same(u.text, name) for u in self.logs.since(after) for name in names):
                 return
             time.sleep(0.02)
         raise Failed(f"the voice never named {caption} after the focus moved")
@@ -183,7 +307,7 @@ class Player:
             for u in self.logs.since(at):
                 if same(u.text, told):
                     if u.end:
-                        return u.text
+                        return self.logs.understood(u.text)
                     if u.cut:
                         raise Failed(f"'{told}' was cut off while the player waited")
             time.sleep(0.02)
@@ -205,7 +329,7 @@ class Player:
         while time.time() < deadline:
             spoken = [u for u in self.logs.since(at) if u.end]
             if spoken:
-                return spoken[0].text
+                return self.logs.understood(spoken[0].text)
             time.sleep(0.02)
         raise Failed(f"{name} said nothing")
 
@@ -217,10 +341,17 @@ class Player:
         subprocess.run(["xdotool", "key", "--delay", "20"] + ["space"] * spaces, check=True)
         self.keys.append((at, f"{spaces} × space, 20 ms apart"))
         self.wait_quiet(after=time.time(), seconds=3.0)
-        final = [t for w, t in self.logs.saved if w >= at][-1]
+        told = [t for w, t in self.logs.saved if w >= at]
+        final = told[-1]
+        # Orca stops its speech at every key it comes to, the last of the
+        # burst's too: a row the burst overtook, begun after it, is heard.
+        last_key = max([w for w, cause in self.logs.stops if cause == "key" and w >= at] or [at])
+        overtaken = [u.text for u in self.logs.since(last_key)
+                     if not same(u.text, final) and any(same(u.text, t) for t in told[:-1])]
+        print(f"  after the burst's last key, rows it overtook spoken before its last result: {overtaken}")
         heard = [u for u in self.logs.since(at) if u.end]
         if heard and same(heard[-1].text, final):
-            return heard[-1].text
+            return self.logs.understood(heard[-1].text)
         said = self.review()
         if not same(said, final):
             raise Failed(f"after the burst Insert+N said '{said}', not its last result '{final}'")
@@ -427,13 +558,20 @@ def report(logs, p, name, since):
         if fate != "heard" and cause != "own key":
             lost += 1
             print(f"  LOST: '{told}' {fate} by {cause}")
-    unbrailled = [told for when, told in logs.saved if since <= when <= until and told not in logs.braille]
+    brailled = {line for when, line in logs.braille}
+    unbrailled = [told for when, told in logs.saved if since <= when <= until and told not in brailled]
     for told in unbrailled:
         print(f"  NOT ON THE BRAILLE LINE: '{told}'")
     lost += len(unbrailled)
+    for told, shown in braille_not_kept(logs, p.keys, since, until):
+        print(f"  GONE FROM THE BRAILLE LINE WITHIN {BRAILLE_KEPT:.0f} S: '{told}', showing '{shown}'")
+        lost += 1
+    for symbol, text in symbols_read(logs, symbol_names(), since):
+        print(f"  A SIGN READ ALOUD: '{symbol}' in '{text}'")
+        lost += 1
     languages = sorted({u.language for u in logs.utterances if u.start >= since})
-    print(f"  results: {counts}; cut off by anything but the player's own key, or not on the braille line: {lost}; "
-          f"voices: {languages}")
+    print(f"  results: {counts}; cut off by anything but the player's own key, not on the braille line, "
+          f"or a sign read aloud: {lost}; voices: {languages}")
     return lost
 
 
@@ -461,7 +599,8 @@ def main(pace, *games):
         lost += report(logs, p, game, since)
         print(f"ok: {game} at a {pace} pace: {outcome}")
     if lost:
-        print(f"FAIL: {lost} results cut off by something other than the player's own key, or not on the braille line")
+        print(f"FAIL: {lost} results cut off by something other than the player's own key, not on the braille line, "
+              "or signs read aloud")
         return 1
     return 0
 

@@ -88,14 +88,20 @@ private slots:
         QVERIFY(page()->textInterface() != nullptr);
         QAccessibleInterface* line = window->child(kStatusLine);
         QCOMPARE(line->text(QAccessible::Name), u"Сообщения игры"_qs);
-        QCOMPARE(line->childCount(), 1);
-        QAccessibleInterface* notification = line->child(0);
-        QCOMPARE(notification->role(), QAccessible::Notification);
-        QCOMPARE(notification->text(QAccessible::Name), QString());
-        QCOMPARE(notification->parent(), line);
-        QCOMPARE(notification->childCount(), 1);
-        QCOMPARE(notification->child(0)->role(), QAccessible::StaticText);
-        QCOMPARE(notification->child(0)->parent(), notification);
+        QCOMPARE(line->childCount(), 2);
+        for (int i = 0; i < line->childCount(); ++i) {
+            QAccessibleInterface* notification = line->child(i);
+            QCOMPARE(notification->role(), QAccessible::Notification);
+            QCOMPARE(notification->text(QAccessible::Name), QString());
+            QCOMPARE(notification->parent(), line);
+            QCOMPARE(line->indexOfChild(notification), i);
+            QCOMPARE(notification->childCount(), 1);
+            QCOMPARE(notification->child(0)->role(), QAccessible::StaticText);
+            QCOMPARE(notification->child(0)->parent(), notification);
+        }
+        // The second shows the latest announcement again, as text without a name.
+        QVERIFY(line->child(0)->child(0)->textInterface() == nullptr);
+        QVERIFY(line->child(1)->child(0)->textInterface() != nullptr);
         QCOMPARE(QLocale().name(), u"ru_RU"_qs);
     }
 
@@ -503,6 +509,42 @@ private slots:
         QCOMPARE(second->child(0)->text(QAccessible::Name), u"1 2."_qs);
         QCOMPARE(line->indexOfChild(second), 0);
         QCOMPARE(line->indexOfChild(first), -1);
+    }
+
+    // A press that switches off the button with the focus hands the focus
+    // on, after the announcement; the announcement is then shown again,
+    // without a name to be spoken by, over the new focus, since a braille
+    // display shows a new focus in place of what it was flashing. A press
+    // that leaves the focus where it was shows nothing again.
+    void anAnnouncementIsShownAgainOverAFocusMoved_data()
+    {
+        QTest::addColumn<Presses>("presses");
+        QTest::addColumn<int>("pressed");  // the button with the focus
+        QTest::addColumn<bool>("focusMoves");
+        QTest::newRow("Game 2 found, the focus to Игра 2") << kToGame2 << static_cast<int>(Button::Command6) << true;
+        QTest::newRow("a digit typed") << kToGame1 << static_cast<int>(Button::Command3) << false;
+        QTest::newRow("Game 2 answered 1") << kToGame2 << static_cast<int>(Button::Command3) << false;
+    }
+    void anAnnouncementIsShownAgainOverAFocusMoved()
+    {
+        QFETCH(Presses, presses);
+        QFETCH(int, pressed);
+        QFETCH(bool, focusMoves);
+        fixture_.deliver(presses);
+        QPushButton* button = fixture_.button(static_cast<Button>(pressed));
+        button->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), button);
+        QAccessibleTextInterface* shownAgain =
+            windowInterface()->child(kStatusLine)->child(1)->child(0)->textInterface();
+        const QString shownBefore = shownAgain->text(0, shownAgain->characterCount());
+
+        QTest::keyClick(button, Qt::Key_Space);
+
+        const QString shown = shownAgain->text(0, shownAgain->characterCount());
+        QCOMPARE(QApplication::focusWidget() != button, focusMoves);
+        QCOMPARE(shown, focusMoves ? announcement() : shownBefore);
+        QVERIFY(shown != announcement() || announcement().endsWith(u"Комбинация угадана."_qs));
+        QCOMPARE(windowInterface()->child(kStatusLine)->child(1)->child(0)->text(QAccessible::Name), QString());
     }
 
     // Fusion, the toolkit's style wherever the desktop brings none, frames
