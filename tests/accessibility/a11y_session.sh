@@ -2,16 +2,23 @@
 # What the accessibility tiers share, on top of the X server of
 # tests/e2e/x_session.sh: the accessibility bus of a desktop session, a home
 # of the run's own for the screen reader and the speech server, the game as
-# installed, and Orca with what it spoke. Sourced inside dbus-run-session,
-# with $prefix set to where the game is installed and $app_id to its
-# application id.
+# installed, and Orca with what it spoke. Sourced with $prefix set to where
+# the game is installed and $app_id to its application id.
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/../require_tools.sh"
+require_tools dbus-run-session dbus-send
+# A session bus of the run's own, which ends with it: the script that
+# sources this one starts again under dbus-run-session, with its arguments.
+if [ -z "${QUORLENDIX_OWN_BUS:-}" ]; then
+  QUORLENDIX_OWN_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+fi
 source "$here/../e2e/x_session.sh"
-[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || fail "no session bus: the tier runs under dbus-run-session"
+[ -x "$a11y_launcher" ] || skip "missing $a11y_launcher (scripts/install-deps installs it)"
 
 # Debian's Python, which has the bus client (pyatspi), whatever python3 is first on PATH.
 python=/usr/bin/python3
+"$python" -c 'import pyatspi' 2>/dev/null || skip "missing pyatspi (scripts/install-deps installs it)"
 read_bus() { "$python" "$here/read_bus.py" "$@"; }
 player() { "$python" "$here/player.py" "$@"; }
 # The lines a screen shows, from the texts it prints: without the blanks at
