@@ -142,7 +142,7 @@ def main():
     source, build = (pathlib.Path(argument) for argument in sys.argv[1:])
     missing = not_installed(listed(source, "play", "deb", "test"))
     if missing:
-        print(f"SKIP: missing {' '.join(missing)} (scripts/install-deps installs it)")
+        print(f"SKIP: missing {' '.join(missing)} (scripts/install-deps installs them)")
         return SKIPPED
     found = [*faults_of_the_game_build(source, build), *faults_of_the_tests(source, build)]
     for fault in found:
