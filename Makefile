@@ -21,10 +21,12 @@ configured_for_tests = $(foreach setting,$(TEST_SETTINGS),grep -qx '$(setting):B
 TEST_FLAGS := $(foreach setting,$(TEST_SETTINGS),-D$(setting)=ON)
 
 # The first fault ends a sanitized run; the toolkit's own leaks are named in
-# the suppression file (quoted: the checkout's path may hold a space).
+# the suppression file. Its path is quoted for the shell and again for the
+# sanitizers, which split their options at blanks: the checkout's path may
+# hold a space.
 SANITIZER_ENV := ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1:verify_asan_link_order=0 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-	LSAN_OPTIONS='suppressions=$(CURDIR)/tests/sanitizers/lsan.supp:print_suppressions=0'
+	LSAN_OPTIONS="suppressions='$(CURDIR)/tests/sanitizers/lsan.supp':print_suppressions=0"
 # A selection that selects no test is a mistake, never a pass.
 CTEST := ctest --output-on-failure --no-tests=error
 
