@@ -21,10 +21,14 @@ configured_for_tests = $(foreach setting,$(TEST_SETTINGS),grep -qx '$(setting):B
 TEST_FLAGS := $(foreach setting,$(TEST_SETTINGS),-D$(setting)=ON)
 
 # The first fault ends a sanitized run; the toolkit's own leaks are named in
-# the suppression file.
+# the suppression file. Its path is quoted for the shell and again for the
+# sanitizers, which split their options at blanks: the checkout's path may
+# hold a space.
 SANITIZER_ENV := ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1:verify_asan_link_order=0 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp:print_suppressions=0
+	LSAN_OPTIONS="suppressions='$(CURDIR)/tests/sanitizers/lsan.supp':print_suppressions=0"
+# A selection that selects no test is a mistake, never a pass.
+CTEST := ctest --output-on-failure --no-tests=error
 
 .PHONY: run build configure test test-plain test-sanitizers static-analysis build-tests configure-tests \
 	deps-play deps-test clean
@@ -43,12 +47,17 @@ configure: deps-play
 test: test-plain test-sanitizers static-analysis
 
 test-plain: build-tests
-	cd $(BUILD_DIR) && ctest --output-on-failure --timeout 600 -j $(JOBS)
+	cd $(BUILD_DIR) && $(CTEST) --timeout 600 -j $(JOBS)
+
+# One tier of the plain build's tests, by its label (tests/tiers.cmake):
+# make test-logic, make test-e2e, make test-by-ear, ...
+test-%: build-tests
+	cd $(BUILD_DIR) && $(CTEST) --timeout 600 -j $(JOBS) -L '^$*$$'
 
 test-sanitizers: deps-test
 	@$(call configured_for_tests,$(SANITIZE_DIR)) || $(CONFIGURE) -B $(SANITIZE_DIR) $(TEST_FLAGS) -DQUORLENDIX_SANITIZE=ON
 	cmake --build $(SANITIZE_DIR)
-	cd $(SANITIZE_DIR) && $(SANITIZER_ENV) ctest --output-on-failure --timeout 900 -j $(JOBS)
+	cd $(SANITIZE_DIR) && $(SANITIZER_ENV) $(CTEST) --timeout 900 -j $(JOBS)
 
 static-analysis: build-tests
 	bash scripts/static-analysis $(BUILD_DIR)

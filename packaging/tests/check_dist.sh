@@ -9,14 +9,22 @@ set -euo pipefail
 source_dir=$1 version=$2
 name=quorlendix-$version
 
+source "$source_dir/tests/require_tools.sh"
+require_tools git xz
+
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
+# make-dist's note on changes not committed is no fault; its errors are shown.
+make_dist() {
+  bash "$source_dir/packaging/make-dist" "$1" >/dev/null 2>"$work/make-dist.log" \
+    || { cat "$work/make-dist.log"; fail "make-dist failed"; }
+}
 
 mkdir "$work/first" "$work/second"
-bash "$source_dir/packaging/make-dist" "$work/first" 2>/dev/null >/dev/null
+make_dist "$work/first"
 sleep 1
-bash "$source_dir/packaging/make-dist" "$work/second" 2>/dev/null >/dev/null
+make_dist "$work/second"
 tarball=$work/first/$name.tar.xz
 [ -f "$tarball" ] || fail "make-dist made no $name.tar.xz"
 cmp "$tarball" "$work/second/$name.tar.xz" || fail "two tarballs of one commit differ"

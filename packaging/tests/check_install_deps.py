@@ -7,10 +7,12 @@
 - every program the tests call comes from the sets of `make test` (play,
   deb and test): the first word of every ctest command, and every name in a
   test script's list of the programs it needs (tools="..."; for tool in
-  ...; do).
+  ...; do; require_tools ...).
 
 A package comes from a set when the set names it, when a package of the
-set depends on it, or when every Debian system has it (Essential).
+set depends on it, or when every Debian system has it (Essential). Where a
+package of the sets is not installed, what it brings cannot be told, and
+the test is skipped.
 
     check_install_deps.py <source dir> <build dir>
 """
@@ -21,10 +23,12 @@ import re
 import subprocess
 import sys
 
-TOOL_LISTS = re.compile(r'^\s*(?:tools="([^"]*)"|for tool in ([^;$]*); do)', re.MULTILINE)
+TOOL_LISTS = re.compile(r'^\s*(?:tools="([^"]*)"|for tool in ([^;$]*); do|require_tools ([^$\n]*)$)', re.MULTILINE)
 # Where Debian's packages put programs; a program elsewhere on PATH (a
 # Python of the developer's own, say) is not what a new machine has.
 PROGRAM_DIRS = ["/usr/bin", "/bin", "/usr/sbin", "/sbin", "/usr/games"]
+# The status that ctest reports as skipped (tests/tiers.cmake).
+SKIPPED = 77
 
 
 def run(*command):
@@ -34,6 +38,9 @@ def run(*command):
 def programs_of_ctest(build):
     tests = json.loads(run("ctest", "--test-dir", str(build), "--show-only=json-v1"))["tests"]
     for test in tests:
+        if "command" not in test:  # ctest found its program nowhere
+            yield None, f"ctest {test['name']}"
+            continue
         program = pathlib.Path(test["command"][0])
         if build.resolve() not in program.resolve().parents:
             yield program.name, f"ctest {test['name']}"
@@ -112,7 +119,10 @@ def faults_of_the_tests(source, build):
     available = pulled_in(listed(source, "play", "deb", "test"))
     called = {}
     for name, caller in [*programs_of_ctest(build), *programs_of_scripts(source)]:
-        called.setdefault(name, caller)
+        if name is None:
+            yield f"{caller}: its program is on no path of this machine"
+        else:
+            called.setdefault(name, caller)
     for name, caller in sorted(called.items()):
         packages = owners(name)
         if not packages:
@@ -122,8 +132,18 @@ def faults_of_the_tests(source, build):
     print(f"{len(called)} programs the tests call: {' '.join(sorted(called))}")
 
 
+def not_installed(packages):
+    status = run("dpkg-query", "-W", "-f=${Package} ${db:Status-Abbrev}\n", *packages)
+    installed = {line.split()[0] for line in status.splitlines() if line.split()[1:2] == ["ii"]}
+    return [package for package in packages if package not in installed]
+
+
 def main():
     source, build = (pathlib.Path(argument) for argument in sys.argv[1:])
+    missing = not_installed(listed(source, "play", "deb", "test"))
+    if missing:
+        print(f"SKIP: missing {' '.join(missing)} (scripts/install-deps installs them)")
+        return SKIPPED
     found = [*faults_of_the_game_build(source, build), *faults_of_the_tests(source, build)]
     for fault in found:
         print(f"FAIL: {fault}")

@@ -7,10 +7,13 @@ and the date of the release.
     check_manual_page.py <manual page> <version> <date>
 """
 import re
+import shutil
 import subprocess
 import sys
 from collections import Counter
 
+# The status that ctest reports as skipped (tests/tiers.cmake).
+SKIPPED = 77
 # The names of environment variables: DISPLAY and every capital word with an
 # underscore (XDG_SESSION_TYPE), which hyphenation would break.
 VARIABLE = re.compile(r"\b(?:[A-Z][A-Z0-9]*(?:_[A-Z0-9]+)+|DISPLAY)\b")
@@ -49,6 +52,9 @@ def faults(page, version, date):
 
 def main():
     page, version, date = sys.argv[1:]
+    if shutil.which("groff") is None:
+        print("SKIP: missing groff (scripts/install-deps installs it)")
+        return SKIPPED
     found = list(faults(page, version, date))
     for fault in found:
         print(f"FAIL: {fault}")

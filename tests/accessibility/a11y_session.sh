@@ -2,16 +2,23 @@
 # What the accessibility tiers share, on top of the X server of
 # tests/e2e/x_session.sh: the accessibility bus of a desktop session, a home
 # of the run's own for the screen reader and the speech server, the game as
-# installed, and Orca with what it spoke. Sourced inside dbus-run-session,
-# with $prefix set to where the game is installed and $app_id to its
-# application id.
+# installed, and Orca with what it spoke. Sourced with $prefix set to where
+# the game is installed and $app_id to its application id.
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/../require_tools.sh"
+require_tools dbus-run-session dbus-send
+# A session bus of the run's own, which ends with it: the script that
+# sources this one starts again under dbus-run-session, with its arguments.
+if [ -z "${QUORLENDIX_OWN_BUS:-}" ]; then
+  QUORLENDIX_OWN_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+fi
 source "$here/../e2e/x_session.sh"
-[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || fail "no session bus: the tier runs under dbus-run-session"
+[ -x "$a11y_launcher" ] || skip "missing $a11y_launcher (scripts/install-deps installs it)"
 
 # Debian's Python, which has the bus client (pyatspi), whatever python3 is first on PATH.
 python=/usr/bin/python3
+"$python" -c 'import pyatspi' 2>/dev/null || skip "missing pyatspi (scripts/install-deps installs it)"
 read_bus() { "$python" "$here/read_bus.py" "$@"; }
 player() { "$python" "$here/player.py" "$@"; }
 # The lines a screen shows, from the texts it prints: without the blanks at
@@ -38,9 +45,10 @@ export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/ho
   XDG_CACHE_HOME=$work/home/.cache LANG=C.UTF-8
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
 
-bus_pid="" speech_pid="" orca_pid=""
+bus_pid="" speech_pid="" orca_pid="" decoy_pid=""
 stop_accessibility() {
   [ -n "$orca_pid" ] && stop "$orca_pid"
+  [ -n "$decoy_pid" ] && stop "$decoy_pid"
   [ -n "$game_pid" ] && stop "$game_pid" && game_pid=""
   [ -n "$speech_pid" ] && stop "$speech_pid"
   [ -n "$bus_pid" ] && stop "$bus_pid"
@@ -100,9 +108,10 @@ EOF
   grep '^ *Symbols' "$system_speech_settings" >>"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" \
     || fail "no symbol settings in $system_speech_settings to speak with"
   # One utterance of Orca's is one of the voice's: the module cuts none at
-  # its full stops.
+  # its full stops. The voice's path is quoted, as a checkout's may hold a
+  # space.
   cat >"$XDG_CONFIG_HOME/speech-dispatcher/modules/timed.conf" <<EOF
-GenericExecuteSynth "printf %s \\'\$DATA\\' | $python $here/timed_voice.py \$LANGUAGE \$RATE"
+GenericExecuteSynth "printf %s \\'\$DATA\\' | $python \\'$here/timed_voice.py\\' \$LANGUAGE \$RATE"
 GenericDelimiters "~"
 GenericMaxChunkLength 100000
 GenericLanguage "ru" "ru" "utf-8"
@@ -153,11 +162,31 @@ use_locale() {
 # speaks it. The tier's customisations (orca-customizations.py) add every
 # stop of speech with its cause and every announcement Orca saves.
 speech=$work/orca-debug.txt
-# Orca will not start beside another Orca of its user, and with --replace
-# it kills them all: the player's own screen reader, or the Orca of a test
-# run in another checkout. In process and mount namespaces of its own, with
-# a /proc of its own, it sees no other Orca and none sees it.
-alone='unshare --map-current-user --pid --kill-child --mount-proc'
+# Orca will not start beside another Orca of its user, which it looks for
+# with `pgrep -u <user> -x orca` (and with --replace, which the tier never
+# gives, it would kill them all): the screen reader of the person at the
+# desktop, or the Orca of a test run in another checkout. The tier's Orca
+# runs in a session of its own, the one script(1) starts for its terminal,
+# and the pgrep first on its PATH looks in that session alone: it sees no
+# other Orca. Unlike a process namespace, this needs no privilege, so it
+# holds in a chroot, in a container that refuses namespaces and for any
+# user.
+own_session_bin=$work/orca-session-bin
+confine_orca_to_its_session() {
+  script --quiet --return --command true /dev/null </dev/null >/dev/null 2>&1 \
+    || skip "Orca needs a session of its own, and script could not open a terminal for one (no /dev/pts?)"
+  mkdir -p "$own_session_bin"
+  printf '#!/bin/sh\nexec %s --session 0 "$@"\n' "$(command -v pgrep)" >"$own_session_bin/pgrep"
+  chmod +x "$own_session_bin/pgrep"
+}
+# Another Orca of the user's while the tier's starts: a program named orca
+# that only waits, so the run shows that the tier's Orca does not see it.
+start_decoy_orca() {
+  mkdir -p "$work/decoy"
+  cp "$(command -v sleep)" "$work/decoy/orca"
+  "$work/decoy/orca" 60 &
+  decoy_pid=$!
+}
 # A practised player's settings: Orca's fastest rate; Insert+N for "repeat
 # last notification", which has no key of its own until a player gives it
 # one; and the voice in $orca_voice_language where that is set. The rest as
@@ -175,16 +204,22 @@ write_orca_settings() {
 EOF
 }
 start_orca() {
-  $alone true || fail "Orca needs a process namespace of its own, and unshare could not make one"
+  confine_orca_to_its_session
   mkdir -p "$XDG_DATA_HOME/orca"
   cp "$here/orca-customizations.py" "$XDG_DATA_HOME/orca/"
   write_orca_settings
-  script --quiet --flush --return --command "$alone orca --debug-file=/dev/stdout" "$speech" \
-    </dev/null >/dev/null 2>&1 &
+  start_decoy_orca
+  PATH="$own_session_bin:$PATH" script --quiet --flush --return --command "orca --debug-file=/dev/stdout" \
+    "$speech" </dev/null >/dev/null 2>&1 &
   orca_pid=$!
   for _ in $(seq 300); do
     # Up, and done saying so.
-    grep -q 'ORCA: Initialized' "$speech" 2>/dev/null && grep -q '^end' "$voice" 2>/dev/null && return 0
+    if grep -q 'ORCA: Initialized' "$speech" 2>/dev/null && grep -q '^end' "$voice" 2>/dev/null; then
+      stop "$decoy_pid"
+      decoy_pid=""
+      return 0
+    fi
+    kill -0 "$orca_pid" 2>/dev/null || { tail -5 "$speech"; fail "Orca ended as it started"; }
     sleep 0.1
   done
   fail "Orca did not start"

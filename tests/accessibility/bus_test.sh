@@ -8,9 +8,10 @@
 # game tells; and how many events each press sends, the announcement's
 # first.
 #
-#   dbus-run-session -- bus_test.sh <game prefix> <model_lines> <application id>
+#   bus_test.sh <game prefix> <model_lines> <application id>
 set -euo pipefail
 prefix=$1 model_lines=$2 app_id=$3
+tools="Xvfb xdotool xwininfo"
 source "$(dirname "$0")/a11y_session.sh"
 
 # Waits until the page's text matches an extended regular expression.

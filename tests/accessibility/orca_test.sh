@@ -7,10 +7,10 @@
 # waiting player's pace or a fluent one's (play_by_ear.py), under a Russian
 # session or the C locale. Prints every utterance of each game.
 #
-#   dbus-run-session -- orca_test.sh <game prefix> <application id> ru|c waiting|fluent
+#   orca_test.sh <game prefix> <application id> ru|c waiting|fluent
 set -euo pipefail
 prefix=$1 app_id=$2 language=$3 pace=$4
-tools="xdotool espeak-ng localedef orca speech-dispatcher script"
+tools="Xvfb xdotool xwininfo espeak-ng localedef orca speech-dispatcher script pgrep"
 source "$(dirname "$0")/a11y_session.sh"
 
 use_locale "$language"

@@ -4,12 +4,12 @@
 # buttons, and screenshots read pixel by pixel. Sourced, not run; with
 # x_server=none it starts no X server, for a script that brings its own
 # display or none. A script names the programs it needs in $tools; a missing
-# one ends it before anything starts.
+# one ends it before anything starts, skipped.
 # shellcheck disable=SC2034  # sourced: the scripts read the variables it sets
 
-for tool in ${tools:-}; do
-  command -v "$tool" >/dev/null || { echo "missing $tool (scripts/install-deps installs it)"; exit 1; }
-done
+source "$(dirname "${BASH_SOURCE[0]}")/../require_tools.sh"
+# shellcheck disable=SC2086 # one word a program
+require_tools ${tools:-}
 work=$(mktemp -d)
 xvfb_pid="" game_pid=""
 # Ends a process and waits for it, so that nothing of a run outlives it.

@@ -10,9 +10,8 @@ build=$1
 id=$2
 component=$3
 
-for tool in desktop-file-validate appstreamcli; do
-  command -v "$tool" >/dev/null || { echo "missing $tool (scripts/install-deps installs it)"; exit 1; }
-done
+source "$(dirname "$0")/../../../tests/require_tools.sh"
+require_tools desktop-file-validate appstreamcli
 
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
