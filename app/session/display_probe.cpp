@@ -8,6 +8,7 @@
 #include <xcb/xcb.h>
 
 #include "app/session/answer_deadline.h"
+#include "app/session/x_properties.h"
 
 namespace quorlendix {
 
@@ -25,23 +26,8 @@ struct X11Display {
 
 std::string RootWindowText(xcb_connection_t* connection, const char* property)
 {
-    const std::string name(property);
-    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, name.size(), name.c_str()), nullptr),
-        &std::free);
-    if (!atom || atom->atom == XCB_ATOM_NONE) {
-        return {};
-    }
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> value(
-        xcb_get_property_reply(connection, xcb_get_property(connection, 0, root, atom->atom, XCB_ATOM_STRING, 0, 1024),
-                               nullptr),
-        &std::free);
-    if (!value || value->format != 8) {
-        return {};
-    }
-    const auto* text = static_cast<const char*>(xcb_get_property_value(value.get()));
-    return {text, static_cast<std::size_t>(xcb_get_property_value_length(value.get()))};
+    return TextProperty(connection, root, InternAtom(connection, property, true));
 }
 
 // Whether the server has the screen that DISPLAY names (":0.1" names

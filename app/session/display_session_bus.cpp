@@ -8,20 +8,14 @@
 
 #include <xcb/xcb.h>
 
+#include "app/session/x_properties.h"
+
 namespace quorlendix {
 
 namespace {
 
 template <typename Reply>
 using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
-
-xcb_atom_t Atom(xcb_connection_t* connection, const std::string& name)
-{
-    const Owned<xcb_intern_atom_reply_t> atom(
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, name.size(), name.c_str()), nullptr),
-        &std::free);
-    return atom ? atom->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
 
 std::string UserName()
 {
@@ -40,8 +34,8 @@ SessionBusOnDisplay::SessionBusOnDisplay(const std::string& machineId) : connect
 {
     const std::string user = UserName();
     if (xcb_connection_has_error(connection_) == 0 && !user.empty()) {
-        selection_ = Atom(connection_, "_DBUS_SESSION_BUS_SELECTION_" + user + "_" + machineId);
-        addressProperty_ = Atom(connection_, "_DBUS_SESSION_BUS_ADDRESS");
+        selection_ = InternAtom(connection_, "_DBUS_SESSION_BUS_SELECTION_" + user + "_" + machineId, false);
+        addressProperty_ = InternAtom(connection_, "_DBUS_SESSION_BUS_ADDRESS", false);
     }
 }
 
@@ -61,16 +55,7 @@ std::string SessionBusOnDisplay::address() const
     if (!owner || owner->owner == XCB_WINDOW_NONE) {
         return {};
     }
-    const Owned<xcb_get_property_reply_t> value(
-        xcb_get_property_reply(
-            connection_, xcb_get_property(connection_, 0, owner->owner, addressProperty_, XCB_ATOM_STRING, 0, 1024),
-            nullptr),
-        &std::free);
-    if (!value || value->format != 8) {
-        return {};
-    }
-    const auto* text = static_cast<const char*>(xcb_get_property_value(value.get()));
-    return {text, static_cast<std::size_t>(xcb_get_property_value_length(value.get()))};
+    return TextProperty(connection_, owner->owner, addressProperty_);
 }
 
 }  // namespace quorlendix

@@ -70,14 +70,12 @@ silent_accessibility_bus() {
   made=unix:path=$work/a11y-bus
   xprop -root -f AT_SPI_BUS 8s -set AT_SPI_BUS "$made"
 }
-# The launcher takes its name on the session bus, then stops. It stops in a
-# session of its own: a stopped process in a process group that another
-# process's exit leaves orphaned gets a hangup and a continue from the
-# kernel, which ended it mid-case in a full test run.
-stopped_launcher() {
-  local launcher_pid
+# The accessibility bus's launcher on a session bus of the case's own, run
+# through the words given first (setsid, to stand in a session of its own),
+# with the bus it starts; its process id in $launcher_pid.
+start_launcher() {
   session_bus
-  DBUS_SESSION_BUS_ADDRESS=$session setsid "$a11y_launcher" --launch-immediately >"$work/launcher.log" 2>&1 &
+  DBUS_SESSION_BUS_ADDRESS=$session "$@" "$a11y_launcher" --launch-immediately >"$work/launcher.log" 2>&1 &
   launcher_pid=$!
   helpers+=("$launcher_pid")
   for _ in $(seq 100); do
@@ -86,6 +84,13 @@ stopped_launcher() {
   done
   # shellcheck disable=SC2207 # process ids, one word each
   helpers+=($(pgrep -P "$launcher_pid" || true))  # the accessibility bus it started
+}
+# The launcher takes its name on the session bus, then stops. It stops in a
+# session of its own: a stopped process in a process group that another
+# process's exit leaves orphaned gets a hangup and a continue from the
+# kernel, which ended it mid-case in a full test run.
+stopped_launcher() {
+  start_launcher setsid
   [[ "$(cat "/proc/$launcher_pid/comm" 2>/dev/null)" == at-spi-bus-lau* ]] || fail "the launcher runs under another process"
   kill -STOP "$launcher_pid"
 }
@@ -95,20 +100,10 @@ no_fonts() {
     "$work/font-cache" >"$made"
 }
 frame_windows() { start_helper "$frames"; }
-# The accessibility bus's launcher on a session bus of the case's own, and a
-# screen reader on, as a desktop's accessibility switch tells it.
+# The launcher, and a screen reader on, as a desktop's accessibility switch
+# tells it.
 screen_reader_on() {
-  local launcher_pid
-  session_bus
-  DBUS_SESSION_BUS_ADDRESS=$session "$a11y_launcher" --launch-immediately >"$work/launcher.log" 2>&1 &
-  launcher_pid=$!
-  helpers+=("$launcher_pid")
-  for _ in $(seq 100); do
-    DBUS_SESSION_BUS_ADDRESS=$session bus_owned && break
-    sleep 0.1
-  done
-  # shellcheck disable=SC2207 # process ids, one word each
-  helpers+=($(pgrep -P "$launcher_pid" || true))  # the accessibility bus it started
+  start_launcher
   DBUS_SESSION_BUS_ADDRESS=$session dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
     org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null
   reader=on
