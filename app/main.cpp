@@ -8,6 +8,7 @@
 #include "app/core/random_draws.h"
 #include "app/session/process_edges.h"
 #include "app/toolkit/start_up.h"
+#include "app/toolkit/toolkit_messages.h"
 #include "app/window/game_window.h"
 #include "app/window/window_destroyed_filter.h"
 
@@ -31,6 +32,7 @@ int main(int argc, char* argv[])
 {
     quorlendix::OpenClosedStandardDescriptors();
     quorlendix::IgnoreBrokenPipes();
+    quorlendix::ToolkitMessages toolkitMessages;
     quorlendix::StartUp startUp;
     std::string refusal = startUp.beforeToolkit();
     if (refusal.empty()) {
@@ -43,6 +45,7 @@ int main(int argc, char* argv[])
         if (startUp.rescaledForTheScreen()) {
             app.emplace(toolkitArgc, argv);
         }
+        toolkitMessages.started();
         refusal = startUp.onceStarted();
         if (refusal.empty()) {
             return Play();

@@ -9,6 +9,7 @@
 #include "app/core/clock.h"
 #include "app/core/random_draws.h"
 #include "app/toolkit/start_up.h"
+#include "app/toolkit/toolkit_messages.h"
 #include "app/window/game_window.h"
 #include "bench/first_paint.h"
 
@@ -18,10 +19,12 @@ int main(int argc, char* argv[])
     if (!startUp.beforeToolkit().empty()) {
         return 1;
     }
+    quorlendix::ToolkitMessages toolkitMessages;
     std::optional<QApplication> app(std::in_place, argc, argv);
     if (startUp.rescaledForTheScreen()) {
         app.emplace(argc, argv);
     }
+    toolkitMessages.started();
     if (!startUp.onceStarted().empty()) {
         return 1;
     }

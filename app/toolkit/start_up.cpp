@@ -17,6 +17,7 @@
 #include "app/toolkit/platform_plugins.h"
 #include "app/toolkit/refusal_window.h"
 #include "app/toolkit/screen_scale.h"
+#include "app/toolkit/toolkit_messages.h"
 
 namespace quorlendix {
 
@@ -27,8 +28,7 @@ namespace {
 // which needs threads too, could not show a message either.
 std::string NoThread(const std::system_error& error)
 {
-    return std::string("quorlendix: no thread could be started (") + error.what() +
-           "); the limits on processes or memory leave the game none";
+    return NoThreadLine(error.what());
 }
 
 // The toolkit started again at scale 1, whatever the player's variables or

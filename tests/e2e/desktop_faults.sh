@@ -134,14 +134,13 @@ resetting_x_server() {
 # A screen the X server does not have: it has screen 0 only.
 no_screen_1() { made=$DISPLAY.1; }
 # The least address space in which the game's libraries load, found to a
-# MB, and 3 MB more, as where they land differs from run to run: no room
-# is left for a thread's stack of 8 MB.
-memory_for_no_thread() {
+# MB, in $least; where they land differs from run to run by up to 3 MB.
+least_memory_to_load() {
   local low=16384 high=524288 middle loaded
   # A sanitizer's shadow memory takes terabytes of address space.
   if ldd "$game" | grep -q 'lib[at]san'; then
     ends=not_under_a_sanitizer
-    return 0
+    return 1
   fi
   while (( high - low > 1024 )); do
     middle=$(( (low + high) / 2 ))
@@ -153,8 +152,15 @@ memory_for_no_thread() {
       high=$middle
     fi
   done
-  memory=$(( high + 3072 ))
+  least=$high
 }
+# Above the least, in KB: room for the libraries but for no thread's stack
+# of 8 MB; for the game's own threads but not to map the toolkit's platform
+# plugin; and for the plugin but not for the toolkit's thread that reads
+# the display's events. Each in the middle of its band of about 7 MB.
+memory_for_no_thread() { ! least_memory_to_load || memory=$(( least + 3072 )); }
+memory_for_no_platform_plugin() { ! least_memory_to_load || memory=$(( least + 11264 )); }
+memory_for_no_toolkit_thread() { ! least_memory_to_load || memory=$(( least + 19456 )); }
 # Two monitors side by side where the X server has one: the left holds its
 # output, the right none.
 two_screens() {
@@ -388,6 +394,8 @@ the platform that draws nowhere|-|QT_QPA_PLATFORM=minimal|-|refused_in_a_message
 the other platform that draws nowhere|-|QT_QPA_PLATFORM=offscreen|-|refused_in_a_message|-|quorlendix: QT_QPA_PLATFORM=offscreen names offscreen, a platform without a display: the window would show nowhere
 a screen the X server does not have|no_screen_1|DISPLAY=@made@|-|refused|-|quorlendix: no display could be opened; tried DISPLAY=@made@, WAYLAND_DISPLAY not set
 no address space left for a thread|memory_for_no_thread||-|refused|-|quorlendix: no thread could be started (Resource temporarily unavailable); the limits on processes or memory leave the game none
+no address space left for the toolkit's platform|memory_for_no_platform_plugin||-|refused|-|quorlendix: the toolkit could not start: This application failed to start because no Qt platform plugin could be initialized.
+no address space left for the toolkit's thread|memory_for_no_toolkit_thread||-|refused|-|quorlendix: no thread could be started (Resource temporarily unavailable); the limits on processes or memory leave the game none
 standard output and error closed, a warning of the toolkit|streams_closed|QT_STYLE_OVERRIDE=nonsense|-|plays|-|
 standard error a broken pipe, a warning of the toolkit|stderr_a_broken_pipe|QT_STYLE_OVERRIDE=nonsense|-|plays|-|
 standard error a broken pipe, a refusal|stderr_a_broken_pipe|QT_SCALE_FACTOR=0|-|refused_in_a_message|-|
