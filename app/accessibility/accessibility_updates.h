@@ -43,12 +43,13 @@ private:
     static void tellPageChange(AccessiblePage& page, const QString& before, const QString& after);
     static void tellBoardChange(AccessibleBoard& board, const SpokenScreen& before, const SpokenScreen& after);
 
-    // Longer than keys repeat, and than a screen reader's echo of a key
-    // lasts, so that a player typing hears the echo no later than now.
+    // Longer than the gap between repeated keys; shorter than a screen
+    // reader's echo of the key, spoken first, so that a player typing
+    // hears the row no later than without the wait.
     static constexpr std::chrono::milliseconds kEchoDelay{100};
 
     const Game& game_;
-    QTimer echo_;  // the typing echo that waits
+    QTimer echo_;        // the typing echo that waits
     SpokenScreen told_;  // the screen as last told to the accessibility bus
     QString toldPage_;
 };
