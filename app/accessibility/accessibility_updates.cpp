@@ -13,19 +13,35 @@ namespace quorlendix {
 AccessibilityUpdates::AccessibilityUpdates(const Game& game) : game_(game)
 {
     InstallAccessibleWindows();
+    echo_.setSingleShot(true);
+    echo_.setInterval(kEchoDelay);
 }
 
 void AccessibilityUpdates::afterEvent(QWidget& window, const std::array<QPushButton*, kButtonCount>& buttons,
                                       Raised raised)
 {
-    // Read on every event, listened to or not: the last announcement stays
-    // for a client that comes later, and the toolkit sends no event while
-    // nobody listens.
+    // The echo that waits, if any, is told with this event's news; the
+    // screen as last told still stands before both.
+    echo_.stop();
+    QObject::disconnect(&echo_, &QTimer::timeout, nullptr, nullptr);
+    if (EchoesTyping(told_, SpeakScreen(game_), raised)) {
+        QObject::connect(&echo_, &QTimer::timeout, &window, [this, &window, raised] { tellChanges(window, raised); });
+        echo_.start();
+    } else {
+        tellChanges(window, raised);
+    }
+    describe(buttons);
+}
+
+// Read on every event, listened to or not: the last announcement stays for
+// a client that comes later, and the toolkit sends no event while nobody
+// listens.
+void AccessibilityUpdates::tellChanges(QWidget& window, Raised raised)
+{
     auto* accessible = dynamic_cast<AccessibleWindow*>(QAccessible::queryAccessibleInterface(&window));
     if (accessible != nullptr) {
         tellChanges(*accessible, raised);
     }
-    describe(buttons);
 }
 
 void AccessibilityUpdates::afterFocusMoved(QWidget& window)

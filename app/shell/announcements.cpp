@@ -36,6 +36,13 @@ private:
     Text told_;
 };
 
+// A scored row reads as it is told; the one being typed tells its digits alone.
+std::size_t ScoredRows(const SpokenScreen& screen)
+{
+    return static_cast<std::size_t>(std::count_if(screen.rows.begin(), screen.rows.end(),
+                                                  [](const SpokenRow& row) { return row.news == row.whole; }));
+}
+
 std::size_t FirstChangedRow(const SpokenScreen& before, const SpokenScreen& after)
 {
     const auto changed = std::mismatch(before.rows.begin(), before.rows.end(), after.rows.begin(), after.rows.end(),
@@ -123,6 +130,12 @@ Text Announcement(const SpokenScreen& before, const SpokenScreen& after, Raised 
         told.add(after.emptyRow);
     }
     return told.text();
+}
+
+bool EchoesTyping(const SpokenScreen& before, const SpokenScreen& after, Raised raised)
+{
+    return raised == Raised::ByDigitOrBack && before.screen == Screen::Board1 && after.screen == Screen::Board1 &&
+           before.inPlay && after.inPlay && ScoredRows(before) == ScoredRows(after);
 }
 
 }  // namespace quorlendix

@@ -16,6 +16,11 @@ enum class Raised { ByOther, ByDigitOrBack };
 
 [[nodiscard]] Text Announcement(const SpokenScreen& before, const SpokenScreen& after, Raised raised);
 
+// Whether the announcement of an event would only echo the guess being
+// typed in a Game 1 in play: a digit typed or taken back, nothing scored.
+// The next key of a player typing on overtakes such an echo.
+[[nodiscard]] bool EchoesTyping(const SpokenScreen& before, const SpokenScreen& after, Raised raised);
+
 // Where the player stands, for a screen reader to tell on demand: the
 // screen, the game in play with its guess or move, or how a game ended.
 [[nodiscard]] Text SpokenState(const Game& game);

@@ -26,8 +26,8 @@ its dictionaries of words for signs. Fails when a result is lost: told
 and neither heard to its end nor cut off by the player's own key, not
 shown on Orca's braille line, or gone from it within BRAILLE_KEPT seconds
 while the player pressed nothing; and when the voice was asked to say a
-sign's name that Orca never sent. Prints the rows a burst overtook that
-were spoken after its last key.
+sign's name that Orca never sent; and when a row that a burst of presses
+overtook was spoken after the burst's last key.
 """
 import os
 import re
@@ -348,7 +348,8 @@ class Player:
         last_key = max([w for w, cause in self.logs.stops if cause == "key" and w >= at] or [at])
         overtaken = [u.text for u in self.logs.since(last_key)
                      if not same(u.text, final) and any(same(u.text, t) for t in told[:-1])]
-        print(f"  after the burst's last key, rows it overtook spoken before its last result: {overtaken}")
+        if overtaken:
+            raise Failed(f"after the burst's last key the voice spoke the rows it overtook: {overtaken}")
         heard = [u for u in self.logs.since(at) if u.end]
         if heard and same(heard[-1].text, final):
             return self.logs.understood(heard[-1].text)

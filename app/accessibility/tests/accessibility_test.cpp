@@ -246,7 +246,25 @@ private slots:
         QFETCH(QString, announced);
         fixture_.deliver(presses);
         fixture_.type(typed);
-        QCOMPARE(announcement(), announced);
+        QTRY_COMPARE(announcement(), announced);
+    }
+
+    // The echo of a guess being typed waits a moment: keys that follow
+    // within it tell their own news in its place, and a score at once.
+    void aKeyWithinTheEchosWaitTellsItsNewsInItsPlace()
+    {
+        fixture_.deliver(kToGame1);
+        const QString start = announcement();
+        fixture_.type(u"1"_qs);
+        QCOMPARE(announcement(), start);
+        fixture_.type(u"243"_qs);
+        const QString scored = u"Попытка 1, 1 2 4 3, две цифры на своих местах, две не на своих местах."_qs;
+        QCOMPARE(announcement(), scored);
+        letTheEchoBeTold();
+        QCOMPARE(announcement(), scored);
+        fixture_.type(u"5"_qs);
+        letTheEchoBeTold();
+        QCOMPARE(announcement(), u"5."_qs);
     }
 
     // A rules screen is printed line after line: what the page reads is
@@ -501,10 +519,12 @@ private slots:
         QAccessibleInterface* first = line->child(0);
         QCOMPARE(announcement(), u"Игра 1. Попытка 1, пусто."_qs);
         fixture_.type(u"1"_qs);
+        letTheEchoBeTold();
         QAccessibleInterface* second = line->child(0);
         QVERIFY(second != first);
         QCOMPARE(first->child(0)->text(QAccessible::Name), u"Игра 1. Попытка 1, пусто."_qs);
         fixture_.type(u"2"_qs);
+        letTheEchoBeTold();
         QCOMPARE(line->child(0), second);
         QCOMPARE(second->child(0)->text(QAccessible::Name), u"1 2."_qs);
         QCOMPARE(line->indexOfChild(second), 0);
@@ -562,7 +582,7 @@ private slots:
         QVERIFY(one->grab().toImage() != unfocused);
 
         QTest::keyClick(one, Qt::Key_Space);
-        QCOMPARE(announcement(), u"1."_qs);
+        QTRY_COMPARE(announcement(), u"1."_qs);
         QCOMPARE(QApplication::focusWidget(), one);
 
         QTest::keyClick(one, Qt::Key_Tab);
@@ -628,6 +648,9 @@ private:
         });
         return item == items.rend() ? QRect() : ExpectedInk(shown, item->x, item->y);
     }
+    // Longer than the echo of a guess being typed waits, without reading
+    // the status line, which would count as the echo heard.
+    static void letTheEchoBeTold() { QTest::qWait(300); }
     [[nodiscard]] QString announcement() const
     {
         return windowInterface()->child(kStatusLine)->child(0)->child(0)->text(QAccessible::Name);

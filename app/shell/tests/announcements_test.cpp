@@ -116,6 +116,66 @@ TEST_F(Announcements, TellEveryMoveOfAGame2WithItsAnswerAndTheAnswersStillPossib
     });
 }
 
+struct EchoStep {
+    Event event;
+    bool echoes;  // told only as the guess being typed, which the next key may overtake
+};
+
+EchoStep Typed(char key, bool echoes)
+{
+    return {testing::ClickOn(key == '<' ? Button::Command10 : DigitButton(static_cast<char16_t>(key))), echoes};
+}
+
+// Only a digit typed or taken back that scores nothing is an echo of the
+// typing: a score, a game's end, a Game 2 answer and a new screen are not.
+TEST_F(Announcements, EchoOnlyTheTypingOfAGuessThatScoresNothing)
+{
+    const std::vector<EchoStep> steps{
+        {testing::kGame1Mouse, false},
+        {testing::kGame1Mouse, false},
+        Typed('1', true),
+        Typed('<', true),
+        Typed('<', true),
+        Typed('1', true),
+        Typed('2', true),
+        Typed('4', true),
+        Typed('3', false),
+        Typed('5', true),
+        Typed('<', true),
+        Typed('5', true),
+        Typed('1', true),
+        Typed('2', true),
+        Typed('6', false),
+        Typed('1', true),
+        Typed('2', true),
+        Typed('3', true),
+        Typed('4', false),
+        {testing::kGame2Mouse, false},
+        {testing::kGame2Mouse, false},
+        Typed('0', false),
+        Typed('4', false),
+    };
+    f.random.push(testing::SecretDraws(u"1234"));  // Game 2's, after Game 1's
+    for (const EchoStep& step : steps) {
+        const SpokenScreen before = SpeakScreen(f.game);
+        testing::Raise(f.game, step.event);
+        const Raised raised = step.event.kind == EventKind::Click ? Raised::ByDigitOrBack : Raised::ByOther;
+        EXPECT_EQ(EchoesTyping(before, SpeakScreen(f.game), raised), step.echoes) << testing::Describe(step.event);
+    }
+}
+
+TEST_F(Announcements, EchoNeitherTheLastGuessOfAGame1LostNorAClickOffTheBoard)
+{
+    Play({{testing::kGame1Mouse, u"Игра Тарвиклон 1."}, {testing::kGame1Mouse, u"Игра 1. Попытка 1, пусто."}});
+    Miss(50);
+    testing::TypeDigits(f.game, "555");
+    const SpokenScreen before = SpeakScreen(f.game);
+    testing::Raise(f.game, testing::ClickOn(DigitButton(u'5')));
+    EXPECT_FALSE(EchoesTyping(before, SpeakScreen(f.game), Raised::ByDigitOrBack));
+    const SpokenScreen ended = SpeakScreen(f.game);
+    EXPECT_FALSE(EchoesTyping(ended, ended, Raised::ByDigitOrBack));
+}
+
 struct AbandonCase {
     const char* what;
     std::vector<Event> before;  // from the start, with the secret 1234
