@@ -30,36 +30,6 @@ QString AccessibleAnnouncementText::text(QAccessible::Text t) const
     return text_;
 }
 
-AccessibleNotification::AccessibleNotification(QWidget& window, AccessibleStatusLine& line,
-                                               const PageGeometry& geometry)
-    : AccessiblePart(window),
-      line_(&line),
-      geometry_(geometry),
-      label_(new AccessibleAnnouncementText(window, *this, geometry)),
-      labelId_(QAccessible::registerAccessibleInterface(label_))
-{
-}
-
-AccessibleNotification::~AccessibleNotification()
-{
-    QAccessible::deleteAccessibleInterface(labelId_);
-}
-
-QAccessibleInterface* AccessibleNotification::parent() const
-{
-    return line_;
-}
-
-QAccessibleInterface* AccessibleNotification::child(int index) const
-{
-    return index == 0 ? label_ : nullptr;
-}
-
-int AccessibleNotification::indexOfChild(const QAccessibleInterface* child) const
-{
-    return child == label_ ? 0 : -1;
-}
-
 AccessibleShownText::AccessibleShownText(QWidget& window, AccessibleShownNotification& notification,
                                          const PageGeometry& geometry)
     : AccessiblePart(window), notification_(&notification), geometry_(geometry)
@@ -97,35 +67,43 @@ QString AccessibleShownText::attributes(int offset, int* startOffset, int* endOf
     return QStringLiteral("language:ru;");
 }
 
-AccessibleShownNotification::AccessibleShownNotification(QWidget& window, AccessibleStatusLine& line,
-                                                         const PageGeometry& geometry)
+template <typename Label>
+AccessibleNotificationOf<Label>::AccessibleNotificationOf(QWidget& window, AccessibleStatusLine& line,
+                                                          const PageGeometry& geometry)
     : AccessiblePart(window),
       line_(&line),
       geometry_(geometry),
-      label_(new AccessibleShownText(window, *this, geometry)),
+      label_(new Label(window, *this, geometry)),
       labelId_(QAccessible::registerAccessibleInterface(label_))
 {
 }
 
-AccessibleShownNotification::~AccessibleShownNotification()
+template <typename Label>
+AccessibleNotificationOf<Label>::~AccessibleNotificationOf()
 {
     QAccessible::deleteAccessibleInterface(labelId_);
 }
 
-QAccessibleInterface* AccessibleShownNotification::parent() const
+template <typename Label>
+QAccessibleInterface* AccessibleNotificationOf<Label>::parent() const
 {
     return line_;
 }
 
-QAccessibleInterface* AccessibleShownNotification::child(int index) const
+template <typename Label>
+QAccessibleInterface* AccessibleNotificationOf<Label>::child(int index) const
 {
     return index == 0 ? label_ : nullptr;
 }
 
-int AccessibleShownNotification::indexOfChild(const QAccessibleInterface* child) const
+template <typename Label>
+int AccessibleNotificationOf<Label>::indexOfChild(const QAccessibleInterface* child) const
 {
     return child == label_ ? 0 : -1;
 }
+
+template class AccessibleNotificationOf<AccessibleAnnouncementText>;
+template class AccessibleNotificationOf<AccessibleShownText>;
 
 AccessibleStatusLine::AccessibleStatusLine(QWidget& window, const PageGeometry& geometry)
     : AccessiblePart(window),

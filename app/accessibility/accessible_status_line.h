@@ -21,9 +21,15 @@
 
 namespace quorlendix {
 
-class AccessibleNotification;
-class AccessibleShownNotification;
+class AccessibleAnnouncementText;
+class AccessibleShownText;
 class AccessibleStatusLine;
+template <typename Label>
+class AccessibleNotificationOf;
+// The notifications that speak an announcement, and the one that only
+// shows it again.
+using AccessibleNotification = AccessibleNotificationOf<AccessibleAnnouncementText>;
+using AccessibleShownNotification = AccessibleNotificationOf<AccessibleShownText>;
 
 class AccessibleAnnouncementText final : public AccessiblePart {
 public:
@@ -43,30 +49,6 @@ private:
     const PageGeometry& geometry_;
     QString text_;
     mutable bool heard_ = true;  // nothing waits in a new one
-};
-
-// No name of its own: a screen reader would speak it with the label's text.
-class AccessibleNotification final : public AccessiblePart {
-public:
-    AccessibleNotification(QWidget& window, AccessibleStatusLine& line, const PageGeometry& geometry);
-    ~AccessibleNotification() override;
-    AccessibleNotification(const AccessibleNotification&) = delete;
-    AccessibleNotification& operator=(const AccessibleNotification&) = delete;
-
-    [[nodiscard]] AccessibleAnnouncementText& label() const { return *label_; }
-
-    [[nodiscard]] QAccessibleInterface* parent() const override;
-    [[nodiscard]] QAccessibleInterface* child(int index) const override;
-    [[nodiscard]] int childCount() const override { return 1; }
-    [[nodiscard]] int indexOfChild(const QAccessibleInterface* child) const override;
-    [[nodiscard]] QRect rect() const override { return geometry_.foot(); }
-    [[nodiscard]] QAccessible::Role role() const override { return QAccessible::Notification; }
-
-private:
-    AccessibleStatusLine* line_;
-    const PageGeometry& geometry_;
-    AccessibleAnnouncementText* label_;  // registered with the toolkit's cache of interfaces
-    QAccessible::Id labelId_;
 };
 
 // The latest announcement once more, for the braille display alone, after
@@ -109,14 +91,17 @@ private:
     QString text_;
 };
 
-class AccessibleShownNotification final : public AccessiblePart {
+// A notification of the status line with its one label. No name of its
+// own: a screen reader would speak it with the label's text.
+template <typename Label>
+class AccessibleNotificationOf final : public AccessiblePart {
 public:
-    AccessibleShownNotification(QWidget& window, AccessibleStatusLine& line, const PageGeometry& geometry);
-    ~AccessibleShownNotification() override;
-    AccessibleShownNotification(const AccessibleShownNotification&) = delete;
-    AccessibleShownNotification& operator=(const AccessibleShownNotification&) = delete;
+    AccessibleNotificationOf(QWidget& window, AccessibleStatusLine& line, const PageGeometry& geometry);
+    ~AccessibleNotificationOf() override;
+    AccessibleNotificationOf(const AccessibleNotificationOf&) = delete;
+    AccessibleNotificationOf& operator=(const AccessibleNotificationOf&) = delete;
 
-    [[nodiscard]] AccessibleShownText& label() const { return *label_; }
+    [[nodiscard]] Label& label() const { return *label_; }
 
     [[nodiscard]] QAccessibleInterface* parent() const override;
     [[nodiscard]] QAccessibleInterface* child(int index) const override;
@@ -128,7 +113,7 @@ public:
 private:
     AccessibleStatusLine* line_;
     const PageGeometry& geometry_;
-    AccessibleShownText* label_;  // registered with the toolkit's cache of interfaces
+    Label* label_;  // registered with the toolkit's cache of interfaces
     QAccessible::Id labelId_;
 };
 
