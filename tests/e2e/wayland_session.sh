@@ -120,3 +120,17 @@ await_screenshot "the compositor never showed the Wayland window's page" page_sh
 # the X11 one, pixel for pixel.
 [ "$(differences_from_x11_client)" = 0 ] || fail "the Wayland window does not show the buttons and page the X11 one did"
 pass "without DISPLAY the game runs on Wayland and paints its buttons and page"
+stop "$game_pid"
+game_pid=""
+await_screenshot "the Wayland window stays on the screen after the game ended" screen_empty
+
+# ---- a refusal on Wayland itself: its line, and a message window that waits for the player ----
+refusal="quorlendix: QT_SCALE_FACTOR=1000 gives the window a scale of 1000; it can be drawn at scales from 1 to 8 only"
+QT_SCALE_FACTOR=1000 PATH="$prefix/bin:$PATH" $exec_line 2>"$work/refusal.err" &
+game_pid=$!
+something_shown() { ! screen_empty; }
+await_screenshot "a refusal on Wayland showed no message window" something_shown
+! page_shown || fail "the refused game showed its page"
+[ "$(cat "$work/refusal.err")" = "$refusal" ] || fail "the refusal on Wayland said: $(cat "$work/refusal.err")"
+kill -0 "$game_pid" 2>/dev/null || fail "the refused game ended before the player closed its message"
+pass "a refusal on Wayland itself shows its message window ($(( 1024 * 768 - $(count 0 0 1024 768 "$background") )) pixels off the background) and says: $refusal"
