@@ -10,6 +10,17 @@
 
 namespace quorlendix {
 
+namespace {
+
+// The window as the accessibility bus sees it; none where the toolkit made
+// no accessible side for it.
+AccessibleWindow* AccessibleOf(QWidget& window)
+{
+    return dynamic_cast<AccessibleWindow*>(QAccessible::queryAccessibleInterface(&window));
+}
+
+}  // namespace
+
 AccessibilityUpdates::AccessibilityUpdates(const Game& game) : game_(game)
 {
     InstallAccessibleWindows();
@@ -38,16 +49,14 @@ void AccessibilityUpdates::afterEvent(QWidget& window, const std::array<QPushBut
 // listens.
 void AccessibilityUpdates::tellChanges(QWidget& window, Raised raised)
 {
-    auto* accessible = dynamic_cast<AccessibleWindow*>(QAccessible::queryAccessibleInterface(&window));
-    if (accessible != nullptr) {
+    if (AccessibleWindow* accessible = AccessibleOf(window); accessible != nullptr) {
         tellChanges(*accessible, raised);
     }
 }
 
 void AccessibilityUpdates::afterFocusMoved(QWidget& window)
 {
-    auto* accessible = dynamic_cast<AccessibleWindow*>(QAccessible::queryAccessibleInterface(&window));
-    if (accessible != nullptr) {
+    if (AccessibleWindow* accessible = AccessibleOf(window); accessible != nullptr) {
         accessible->statusLine().showAgain();
     }
 }

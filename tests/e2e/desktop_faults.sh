@@ -229,15 +229,20 @@ check_time() {
     seconds_at_least "$deadline" "$1" || fail "took $1 s, as if it had waited for a deadline"
   fi
 }
+# The end of a refused game: status 1, nothing on standard output, the
+# row's line, within the row's time.
+ended_refused() {
+  [ "$status" -eq 1 ] || fail "status $status, expected 1 ($(head -3 "$work/err"))"
+  [ ! -s "$work/out" ] || fail "printed to standard output: $(cat "$work/out")"
+  check_line
+  check_time "$1"
+}
 refused() {
   start
   patience=2 await_exit  # 20 s
   local took
   took=$(since "$started")
-  [ "$status" -eq 1 ] || fail "status $status, expected 1 ($(head -3 "$work/err"))"
-  [ ! -s "$work/out" ] || fail "printed to standard output: $(cat "$work/out")"
-  check_line
-  check_time "$took"
+  ended_refused "$took"
   pass "status 1 after $took s: $(cat "$work/err")"
 }
 # The message window of a refusal, found by its caption as the game's
@@ -266,10 +271,7 @@ refused_in_a_message() {
   xdotool windowfocus --sync "$window"
   xdotool key Return
   patience=2 await_exit
-  [ "$status" -eq 1 ] || fail "status $status, expected 1 ($(head -3 "$work/err"))"
-  [ ! -s "$work/out" ] || fail "printed to standard output: $(cat "$work/out")"
-  check_line
-  check_time "$took"
+  ended_refused "$took"
   pass "a message of $width x $height pixels after $took s$on_the_bus; closed by Return, status 1: $(cat "$work/err")"
 }
 plays_in_the_last_slot() {
