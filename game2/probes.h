@@ -17,12 +17,12 @@ struct CountedDigit {
     Integer StateRecord::*hits;
 };
 
-// In the order shown; the fourth lives in secret, Game 1's variable.
+// In the order shown.
 inline constexpr std::array<CountedDigit, 5> kProbes{{
     {&StateRecord::probe1, &StateRecord::probeHits1},
     {&StateRecord::probe2, &StateRecord::probeHits2},
     {&StateRecord::probe3, &StateRecord::probeHits3},
-    {&StateRecord::secret, &StateRecord::probeHits4},
+    {&StateRecord::probe4, &StateRecord::probeHits4},
     {&StateRecord::probe5, &StateRecord::probeHits5},
 }};
 

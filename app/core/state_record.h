@@ -1,7 +1,9 @@
 #pragma once
 // The one record that holds the whole state of both games. It belongs to the
-// window and lives as long as it. Several variables serve one purpose in
-// Game 1 and another in Game 2; the comments give every purpose.
+// window and lives as long as it. Every variable does one job, so that what
+// one game keeps never changes what the other shows. The few that both games
+// write (foundPos, loopIndex, work, pressed, moveCount) hold what the last
+// procedure to run left there, which the next start of either game sets again.
 
 #include <cstdint>
 
@@ -26,9 +28,9 @@ inline constexpr TextView kLostMark = u"A";
 
 struct StateRecord {
     // --- Integers ---
-    // NewSecret: the mode draw (1 distinct digits, 0 independent). Game 1
-    // repaint: 1 while a row is being typed.
-    Integer scratchFlag = 0;
+    Integer scratchFlag = 0;    // Game 1 secret draw: the mode, 1 distinct digits, 0 independent
+    Integer rowPending = 0;     // Game 1 repaint: 1 while a row is being typed
+    Integer drawCounter = 0;    // Game 1 secret draw: its loop counter, 4 after distinct digits, 5 else
     Integer typedCount = 0;     // Game 1: digits typed in the current row, 0..4
     Integer rowIndex = 0;       // Game 1: row of the current guess in its column, 0..16
     Integer foundPos = 0;       // result of at(): 1..4, or 0 when not found
@@ -37,9 +39,9 @@ struct StateRecord {
     Integer solverState = 0;    // Game 2: 0 probing, 1 probing ended, then the solver's states
     Integer endFlag = 0;        // Game 2: 0 none, 1 forced final guess shown, 2 error, 4 solved
     Integer positionTries = 0;  // Game 2 triple solver: positions tried so far
-    // Game 2: answer to the first probe. Also the loop counter of the Game 1
-    // secret draw and the kept-cell counter of the pair solver's first call.
-    Integer probeHits1 = 0;
+    Integer singlesKept = 0;    // Game 2 pair solver, first call: single digits moved to the front
+    Integer cellsScanned = 0;   // Game 2 pair solver, first call: cells scanned for single digits
+    Integer probeHits1 = 0;     // Game 2: answer to the first probe
     Integer probeHits2 = 0;     // Game 2: answer to the second probe
     Integer probeHits6 = 0;     // Game 2: count of the sixth, never probed digit
     Integer probeHits3 = 0;     // Game 2: answer to the third probe
@@ -47,7 +49,7 @@ struct StateRecord {
     Integer probeHits5 = 0;     // Game 2: answer to the fifth probe
     Integer gameMode = kGame1;  // 99 Game 1, 1 Game 2 rules, 2 Game 2 in play
     Integer moveCount = 0;      // Game 2: guesses shown so far, the current move
-    Integer randDigit = 0;      // Game 2 scratch: last digit or cell drawn; pair solver scan position
+    Integer randDigit = 0;      // Game 2: the last digit or cell drawn
 
     // --- Date ---
     ClockTime startTime{};  // Game 1: when the secret was drawn; seeds its mode
@@ -56,18 +58,24 @@ struct StateRecord {
     Text entry;  // Game 1: digits typed in the current row
     // kRules1Due, kRules1Shown or kRules2Shown
     Text screenCode{kRules1Due};
-    Text work;         // scoring: masked copy of the secret; result of PutAt
-    Text guess;        // Game 1: the submitted guess, masked by the scoring
-    Text pressed;      // caption digit of the last digit button; kLostMark after a lost Game 1
-    Text score;        // Game 1: score of the last guess. Triple solver: positions tried
-    Text probe1;       // Game 2: first probe
-    Text secret;       // Game 1: the secret. Game 2: the fourth probe
-    Text probe2;       // Game 2: second probe; later a solver digit
-    Text probe3;       // Game 2: third probe; later a solver digit
-    Text probe5;       // Game 2: fifth probe
-    Text probe6;       // Game 2: four copies of the sixth digit
-    Text pairDigit;    // Game 2: the digit that occurs exactly twice; "5" when none does
-    Text answerTrail;  // Game 2: answers given to a table solver since its first guess
+    Text work;             // scoring: masked copy of the secret; result of PutAt
+    Text guess;            // Game 1: the submitted guess, masked by the scoring
+    Text pressed;          // caption digit of the last digit button; kLostMark after a lost Game 1
+    Text score;            // Game 1: score of the last guess
+    Text probe1;           // Game 2: first probe
+    Text secret;           // Game 1: the secret; empty until the first Game 1
+    Text probe2;           // Game 2: second probe
+    Text probe3;           // Game 2: third probe
+    Text probe4;           // Game 2: fourth probe
+    Text probe5;           // Game 2: fifth probe
+    Text probe6;           // Game 2: four copies of the sixth digit
+    Text pairDigit;        // Game 2: the digit that occurs exactly twice; "5" when none does
+    Text answerTrail;      // Game 2: answers given to a table solver since its first guess
+    Text placesTried;      // Game 2 triple solver: places of the single digit tried, in order
+    Text tripledDigit;     // Game 2 triple solver: the digit that occurs three times
+    Text singleDigit;      // Game 2 triple solver: the digit that occurs once
+    Text firstPairDigit;   // Game 2 two-pairs solver: one of its two digits
+    Text secondPairDigit;  // Game 2 two-pairs solver: the other one
 
     // --- Arrays of fixed texts, 1-based ---
     FixedTextArray<51, 9> history;  // Game 1 board: row n as drawn

@@ -62,7 +62,7 @@ TEST(PlaceDigits, CountsReachingFourAfterThreeProbesLayOnlyThoseDigits)
     PlaceDigits(table.game);
 
     const auto& s = table.game.state;
-    EXPECT_EQ(s.secret, u"8888");
+    EXPECT_EQ(s.probe4, u"8888");
     EXPECT_EQ(s.probe5, u"8888");
     EXPECT_EQ(s.probe6, u"4444");
     EXPECT_EQ(s.probeHits6, 0);

@@ -44,7 +44,7 @@ TEST_F(Probing, AnswersTwoAndTwoEndTheProbingAfterMoveTwo)
     answer(u"22");
     EXPECT_EQ(s.moveCount, 3);
     EXPECT_EQ(CurrentGuess(game), u"2255");
-    for (const Text* probe : {&s.probe3, &s.secret, &s.probe5}) {
+    for (const Text* probe : {&s.probe3, &s.probe4, &s.probe5}) {
         EXPECT_EQ(*probe, u"8888");
     }
     EXPECT_EQ(s.probeHits3 + s.probeHits4 + s.probeHits5, 0);
