@@ -1,7 +1,8 @@
 #pragma once
-// The digits a Game 2 counts: the five probes in the order they are shown,
-// and the sixth digit, which no probe shows, with the count left for it.
-// Every part that walks the probes or the counted digits reads them here.
+// The digits a Game 2 counts: the probes, probes(1) to probes(5) in the order
+// they are shown, and the sixth digit, probes(6), which no probe shows, each
+// with its count in probeHits. Every part that walks the probes or the
+// counted digits reads them here.
 
 #include <array>
 #include <cstddef>
@@ -10,42 +11,16 @@
 
 namespace quorlendix {
 
-// A counted digit: its code of four copies and how often it occurs in the
-// player's code.
-struct CountedDigit {
-    Text StateRecord::*code;
-    Integer StateRecord::*hits;
-};
-
-// In the order shown.
-inline constexpr std::array<CountedDigit, 5> kProbes{{
-    {&StateRecord::probe1, &StateRecord::probeHits1},
-    {&StateRecord::probe2, &StateRecord::probeHits2},
-    {&StateRecord::probe3, &StateRecord::probeHits3},
-    {&StateRecord::probe4, &StateRecord::probeHits4},
-    {&StateRecord::probe5, &StateRecord::probeHits5},
-}};
-
-inline constexpr CountedDigit kSixthDigit{&StateRecord::probe6, &StateRecord::probeHits6};
-
-// The order in which the counted digits are laid into the cells: the sixth
-// between the third probe and the fourth.
-inline constexpr std::array<CountedDigit, 6> kLayingOrder{
-    kProbes[0], kProbes[1], kProbes[2], kSixthDigit, kProbes[3], kProbes[4],
-};
-
-// The probe shown on move 1..5.
-inline const CountedDigit& ProbeOfMove(int move)
-{
-    return kProbes[static_cast<std::size_t>(move - 1)];
-}
+// The order in which the counted digits are laid into the cells, as numbers
+// in probes and probeHits: the sixth between the third probe and the fourth.
+inline constexpr std::array<int, kSixthDigit> kLayingOrder{1, 2, 3, kSixthDigit, 4, 5};
 
 // The answers to the first n probes added up.
-inline int HitsOfFirstProbes(const StateRecord& s, std::size_t n = kProbes.size())
+inline int HitsOfFirstProbes(const StateRecord& s, int n = kProbeCount)
 {
     int sum = 0;
-    for (std::size_t k = 0; k < n; ++k) {
-        sum += s.*kProbes[k].hits;
+    for (int probe = 1; probe <= n; ++probe) {
+        sum += s.probeHits.get(probe);
     }
     return sum;
 }
@@ -57,7 +32,7 @@ inline DigitCounts CountsOf(const StateRecord& s)
 {
     DigitCounts counts{};
     for (std::size_t k = 0; k < kLayingOrder.size(); ++k) {
-        counts[k] = s.*kLayingOrder[k].hits;
+        counts[k] = s.probeHits.get(kLayingOrder[k]);
     }
     return counts;
 }

@@ -5,6 +5,8 @@
 // write (foundPos, loopIndex, work, pressed, moveCount) hold what the last
 // procedure to run left there, which the next start of either game sets again.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "app/core/clock.h"
@@ -26,6 +28,37 @@ inline constexpr TextView kRules2Shown = u"F";  // the rules of Game 2 are shown
 // pressed, after the last guess of a Game 1 missed.
 inline constexpr TextView kLostMark = u"A";
 
+// Game 2 counts the digits of the code with at most five probes of one digit;
+// the sixth digit, which no probe shows, follows them in probes and probeHits.
+inline constexpr int kProbeCount = 5;
+inline constexpr int kSixthDigit = kProbeCount + 1;
+
+// A 1-based array of integers, numbered as the record's arrays of texts. An
+// index outside 1..Count touches nothing: a store is dropped and a read gives 0.
+template <std::size_t Count>
+class IntegerArray {
+public:
+    static constexpr int first = 1;
+    static constexpr int last = static_cast<int>(Count);
+
+    static constexpr bool holds(int k) { return k >= first && k <= last; }
+
+    void put(int k, Integer value)
+    {
+        if (holds(k)) {
+            elements_[static_cast<std::size_t>(k - 1)] = value;
+        }
+    }
+
+    [[nodiscard]] Integer get(int k) const
+    {
+        return holds(k) ? elements_[static_cast<std::size_t>(k - 1)] : Integer{0};
+    }
+
+private:
+    std::array<Integer, Count> elements_{};
+};
+
 struct StateRecord {
     // --- Integers ---
     Integer scratchFlag = 0;    // Game 1 secret draw: the mode, 1 distinct digits, 0 independent
@@ -41,12 +74,6 @@ struct StateRecord {
     Integer positionTries = 0;  // Game 2 triple solver: positions tried so far
     Integer singlesKept = 0;    // Game 2 pair solver, first call: single digits moved to the front
     Integer cellsScanned = 0;   // Game 2 pair solver, first call: cells scanned for single digits
-    Integer probeHits1 = 0;     // Game 2: answer to the first probe
-    Integer probeHits2 = 0;     // Game 2: answer to the second probe
-    Integer probeHits6 = 0;     // Game 2: count of the sixth, never probed digit
-    Integer probeHits3 = 0;     // Game 2: answer to the third probe
-    Integer probeHits4 = 0;     // Game 2: answer to the fourth probe
-    Integer probeHits5 = 0;     // Game 2: answer to the fifth probe
     Integer gameMode = kGame1;  // 99 Game 1, 1 Game 2 rules, 2 Game 2 in play
     Integer moveCount = 0;      // Game 2: guesses shown so far, the current move
     Integer randDigit = 0;      // Game 2: the last digit or cell drawn
@@ -62,13 +89,7 @@ struct StateRecord {
     Text guess;            // Game 1: the submitted guess, masked by the scoring
     Text pressed;          // caption digit of the last digit button; kLostMark after a lost Game 1
     Text score;            // Game 1: score of the last guess
-    Text probe1;           // Game 2: first probe
     Text secret;           // Game 1: the secret; empty until the first Game 1
-    Text probe2;           // Game 2: second probe
-    Text probe3;           // Game 2: third probe
-    Text probe4;           // Game 2: fourth probe
-    Text probe5;           // Game 2: fifth probe
-    Text probe6;           // Game 2: four copies of the sixth digit
     Text pairDigit;        // Game 2: the digit that occurs exactly twice; "5" when none does
     Text answerTrail;      // Game 2: answers given to a table solver since its first guess
     Text placesTried;      // Game 2 triple solver: places of the single digit tried, in order
@@ -77,11 +98,17 @@ struct StateRecord {
     Text firstPairDigit;   // Game 2 two-pairs solver: one of its two digits
     Text secondPairDigit;  // Game 2 two-pairs solver: the other one
 
-    // --- Arrays of fixed texts, 1-based ---
+    // --- Arrays, 1-based ---
     FixedTextArray<51, 9> history;  // Game 1 board: row n as drawn
     FixedTextArray<4, 1> cells;     // Game 2 working arrangement; "9" a free cell
     FixedTextArray<11, 4> guesses;  // Game 2: guess of move k; "7777" a move without a guess
     FixedTextArray<11, 1> answers;  // Game 2: answer to move k; a blank while unanswered
+    // Game 2: probes(k) is the k-th probe, four copies of one digit, "8888"
+    // until shown; probes(6) four copies of the sixth digit, "9999" until known.
+    FixedTextArray<kSixthDigit, 4> probes;
+    // Game 2: probeHits(k) is the answer to probe k, how often its digit
+    // occurs in the code; probeHits(6) what is left for the sixth digit.
+    IntegerArray<kSixthDigit> probeHits;
 };
 
 }  // namespace quorlendix
