@@ -13,7 +13,8 @@ namespace quorlendix {
 
 // The order in which the counted digits are laid into the cells, as numbers
 // in probes and probeHits: the sixth between the third probe and the fourth.
-inline constexpr std::array<int, kSixthDigit> kLayingOrder{1, 2, 3, kSixthDigit, 4, 5};
+inline constexpr auto kLayingOrder = std::to_array({1, 2, 3, kSixthDigit, 4, 5});
+static_assert(kLayingOrder.size() == kSixthDigit, "every counted digit is laid once");
 
 // The answers to the first n probes added up.
 inline int HitsOfFirstProbes(const StateRecord& s, int n = kProbeCount)

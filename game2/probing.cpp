@@ -14,7 +14,8 @@ namespace quorlendix {
 namespace {
 
 // By the probe each one draws; the start of the game draws the first.
-constexpr std::array<void (*)(Game&), kProbeCount> kPicks{nullptr, PickProbe2, PickProbe3, PickProbe4, PickProbe5};
+constexpr auto kPicks = std::to_array<void (*)(Game&)>({nullptr, PickProbe2, PickProbe3, PickProbe4, PickProbe5});
+static_assert(kPicks.size() == kProbeCount, "every probe has its pick");
 
 bool ShownBefore(const StateRecord& s, int probe, const Text& code)
 {

@@ -2,8 +2,10 @@
 // The one record that holds the whole state of both games. It belongs to the
 // window and lives as long as it. Every variable does one job, so that what
 // one game keeps never changes what the other shows. The few that both games
-// write (foundPos, loopIndex, work, pressed, moveCount) hold what the last
-// procedure to run left there, which the next start of either game sets again.
+// write hold one kind of value for both and are written before they are read:
+// foundPos and work the results of at() and PutAt(), loopIndex the row a
+// repaint reached, pressed the caption of the last digit button, moveCount
+// the move of a Game 2.
 
 #include <array>
 #include <cstddef>
