@@ -14,22 +14,12 @@ namespace {
 
 constexpr TextView kNoPair = u"5";
 
-bool Probed(const StateRecord& s, const Text& code)
-{
-    for (int probe = 1; probe <= kProbeCount; ++probe) {
-        if (s.probes.get(probe) == code) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // Five probes of different digits leave at least one digit unseen; with
 // fewer, the lowest unseen one stands in with its count, whatever it is.
 Text SixthDigit(const StateRecord& s)
 {
     int digit = 1;
-    while (Probed(s, FourOf(DigitChar(digit)))) {
+    while (AmongFirstProbes(s, kProbeCount, FourOf(DigitChar(digit)))) {
         ++digit;
     }
     return FourOf(DigitChar(digit));

@@ -16,6 +16,17 @@ namespace quorlendix {
 inline constexpr auto kLayingOrder = std::to_array({1, 2, 3, kSixthDigit, 4, 5});
 static_assert(kLayingOrder.size() == kSixthDigit, "every counted digit is laid once");
 
+// Whether one of the first n probes is this code.
+inline bool AmongFirstProbes(const StateRecord& s, int n, TextView code)
+{
+    for (int probe = 1; probe <= n; ++probe) {
+        if (s.probes.get(probe) == code) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The answers to the first n probes added up.
 inline int HitsOfFirstProbes(const StateRecord& s, int n = kProbeCount)
 {

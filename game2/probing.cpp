@@ -17,16 +17,6 @@ namespace {
 constexpr auto kPicks = std::to_array<void (*)(Game&)>({nullptr, PickProbe2, PickProbe3, PickProbe4, PickProbe5});
 static_assert(kPicks.size() == kProbeCount, "every probe has its pick");
 
-bool ShownBefore(const StateRecord& s, int probe, const Text& code)
-{
-    for (int n = 1; n < probe; ++n) {
-        if (s.probes.get(n) == code) {
-            return true;
-        }
-    }
-    return false;
-}
-
 void DrawUnseenProbe(Game& game, int probe)
 {
     auto& s = game.state;
@@ -34,7 +24,7 @@ void DrawUnseenProbe(Game& game, int probe)
     do {
         s.randDigit = static_cast<Integer>(DrawDigit(game.random));
         code = FourOf(DigitChar(s.randDigit));
-    } while (ShownBefore(s, probe, code));
+    } while (AmongFirstProbes(s, probe - 1, code));
     s.probes.put(probe, code);
 }
 
