@@ -29,10 +29,10 @@ void RepaintBoard1(Game& game)
 {
     auto& s = game.state;
     s.loopIndex = 0;
-    s.scratchFlag = s.typedCount > 0 ? 1 : 0;  // a row is being typed
+    s.rowPending = s.typedCount > 0 ? 1 : 0;
     // Every submitted row and, while digits are typed, the open one; a row
     // typed and erased to nothing is not drawn.
-    while (s.loopIndex < s.colIndex * kRowsPerColumn + s.rowIndex + s.scratchFlag) {
+    while (s.loopIndex < s.colIndex * kRowsPerColumn + s.rowIndex + s.rowPending) {
         ++s.loopIndex;
         const RowPlace place = PlaceOfRow(s.loopIndex);
         game.window.placeCursor(place.x, place.y);

@@ -4,18 +4,10 @@ namespace quorlendix {
 
 namespace {
 
-// The loop counter of both draws stays in the record, in probeHits1 (Game
-// 2's, free during a Game 1), as the rules give it: 4 after the distinct
-// draw, 5 after the independent one.
-Integer& DrawCounter(StateRecord& s)
-{
-    return s.probeHits1;
-}
-
 void DrawDistinctDigits(Game& game)
 {
     auto& s = game.state;
-    Integer& kept = DrawCounter(s);
+    Integer& kept = s.drawCounter;
     kept = 0;
     while (kept < 4) {
         const char16_t d = DigitChar(DrawDigit(game.random));
@@ -29,7 +21,7 @@ void DrawDistinctDigits(Game& game)
 void DrawIndependentDigits(Game& game)
 {
     auto& s = game.state;
-    Integer& place = DrawCounter(s);
+    Integer& place = s.drawCounter;
     for (place = 1; place <= 4; ++place) {
         s.secret += DigitChar(DrawDigit(game.random));
     }

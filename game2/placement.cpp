@@ -14,17 +14,12 @@ namespace {
 
 constexpr TextView kNoPair = u"5";
 
-bool Probed(const StateRecord& s, const Text& code)
-{
-    return std::ranges::any_of(kProbes, [&](const CountedDigit& probe) { return s.*probe.code == code; });
-}
-
 // Five probes of different digits leave at least one digit unseen; with
 // fewer, the lowest unseen one stands in with its count, whatever it is.
 Text SixthDigit(const StateRecord& s)
 {
     int digit = 1;
-    while (Probed(s, FourOf(DigitChar(digit)))) {
+    while (AmongFirstProbes(s, kProbeCount, FourOf(DigitChar(digit)))) {
         ++digit;
     }
     return FourOf(DigitChar(digit));
@@ -52,16 +47,16 @@ void LayInFreeCell(Game& game, const Text& digit)
 void PlaceDigits(Game& game)
 {
     auto& s = game.state;
-    s.probe6 = SixthDigit(s);
-    s.probeHits6 = static_cast<Integer>(4 - HitsOfFirstProbes(s));
+    s.probes.put(kSixthDigit, SixthDigit(s));
+    s.probeHits.put(kSixthDigit, static_cast<Integer>(4 - HitsOfFirstProbes(s)));
     for (int cell = 1; cell <= 4; ++cell) {
         s.cells.put(cell, kFreeCell);
     }
     s.pairDigit = kNoPair;
 
-    for (const CountedDigit& counted : kLayingOrder) {
-        const Text digit = CharAt(s.*counted.code, 1);
-        const int copies = s.*counted.hits;
+    for (const int counted : kLayingOrder) {
+        const Text digit = CharAt(s.probes.get(counted), 1);
+        const int copies = s.probeHits.get(counted);
         for (int copy = 0; copy < copies; ++copy) {
             LayInFreeCell(game, digit);
         }
@@ -70,8 +65,8 @@ void PlaceDigits(Game& game)
         }
     }
 
-    if (s.probeHits6 == 4) {  // every probe answered 0: the code is the sixth digit four times
-        ShowGuess(game, s.probe6);
+    if (s.probeHits.get(kSixthDigit) == 4) {  // every probe answered 0: the code is the sixth digit four times
+        ShowGuess(game, s.probes.get(kSixthDigit));
         LeaveAnswers(game.window, u"4");
         DrawBoard2(game);
         s.endFlag = kForcedGuessShown;

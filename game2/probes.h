@@ -1,7 +1,8 @@
 #pragma once
-// The digits a Game 2 counts: the five probes in the order they are shown,
-// and the sixth digit, which no probe shows, with the count left for it.
-// Every part that walks the probes or the counted digits reads them here.
+// The digits a Game 2 counts: the probes, probes(1) to probes(5) in the order
+// they are shown, and the sixth digit, probes(6), which no probe shows, each
+// with its count in probeHits. Every part that walks the probes or the
+// counted digits reads them here.
 
 #include <array>
 #include <cstddef>
@@ -10,42 +11,28 @@
 
 namespace quorlendix {
 
-// A counted digit: its code of four copies and how often it occurs in the
-// player's code.
-struct CountedDigit {
-    Text StateRecord::*code;
-    Integer StateRecord::*hits;
-};
+// The order in which the counted digits are laid into the cells, as numbers
+// in probes and probeHits: the sixth between the third probe and the fourth.
+inline constexpr auto kLayingOrder = std::to_array({1, 2, 3, kSixthDigit, 4, 5});
+static_assert(kLayingOrder.size() == kSixthDigit, "every counted digit is laid once");
 
-// In the order shown; the fourth lives in secret, Game 1's variable.
-inline constexpr std::array<CountedDigit, 5> kProbes{{
-    {&StateRecord::probe1, &StateRecord::probeHits1},
-    {&StateRecord::probe2, &StateRecord::probeHits2},
-    {&StateRecord::probe3, &StateRecord::probeHits3},
-    {&StateRecord::secret, &StateRecord::probeHits4},
-    {&StateRecord::probe5, &StateRecord::probeHits5},
-}};
-
-inline constexpr CountedDigit kSixthDigit{&StateRecord::probe6, &StateRecord::probeHits6};
-
-// The order in which the counted digits are laid into the cells: the sixth
-// between the third probe and the fourth.
-inline constexpr std::array<CountedDigit, 6> kLayingOrder{
-    kProbes[0], kProbes[1], kProbes[2], kSixthDigit, kProbes[3], kProbes[4],
-};
-
-// The probe shown on move 1..5.
-inline const CountedDigit& ProbeOfMove(int move)
+// Whether one of the first n probes is this code.
+inline bool AmongFirstProbes(const StateRecord& s, int n, TextView code)
 {
-    return kProbes[static_cast<std::size_t>(move - 1)];
+    for (int probe = 1; probe <= n; ++probe) {
+        if (s.probes.get(probe) == code) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // The answers to the first n probes added up.
-inline int HitsOfFirstProbes(const StateRecord& s, std::size_t n = kProbes.size())
+inline int HitsOfFirstProbes(const StateRecord& s, int n = kProbeCount)
 {
     int sum = 0;
-    for (std::size_t k = 0; k < n; ++k) {
-        sum += s.*kProbes[k].hits;
+    for (int probe = 1; probe <= n; ++probe) {
+        sum += s.probeHits.get(probe);
     }
     return sum;
 }
@@ -57,7 +44,7 @@ inline DigitCounts CountsOf(const StateRecord& s)
 {
     DigitCounts counts{};
     for (std::size_t k = 0; k < kLayingOrder.size(); ++k) {
-        counts[k] = s.*kLayingOrder[k].hits;
+        counts[k] = s.probeHits.get(kLayingOrder[k]);
     }
     return counts;
 }

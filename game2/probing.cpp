@@ -13,29 +13,19 @@ namespace quorlendix {
 
 namespace {
 
-constexpr int kProbeCount = static_cast<int>(kProbes.size());
-
 // By the probe each one draws; the start of the game draws the first.
-constexpr std::array<void (*)(Game&), kProbes.size()> kPicks{nullptr, PickProbe2, PickProbe3, PickProbe4, PickProbe5};
-
-bool ShownBefore(const StateRecord& s, int probe, const Text& code)
-{
-    for (int n = 1; n < probe; ++n) {
-        if (s.*ProbeOfMove(n).code == code) {
-            return true;
-        }
-    }
-    return false;
-}
+constexpr auto kPicks = std::to_array<void (*)(Game&)>({nullptr, PickProbe2, PickProbe3, PickProbe4, PickProbe5});
+static_assert(kPicks.size() == kProbeCount, "every probe has its pick");
 
 void DrawUnseenProbe(Game& game, int probe)
 {
     auto& s = game.state;
-    Text& code = s.*ProbeOfMove(probe).code;
+    Text code;
     do {
         s.randDigit = static_cast<Integer>(DrawDigit(game.random));
         code = FourOf(DigitChar(s.randDigit));
-    } while (ShownBefore(s, probe, code));
+    } while (AmongFirstProbes(s, probe - 1, code));
+    s.probes.put(probe, code);
 }
 
 // The partners are 1 and 2, 3 and 4, 5 and 6.
@@ -50,7 +40,7 @@ int PartnerOf(int digit)
 void LeaveProbeAnswers(Game& game)
 {
     constexpr TextView kEveryAnswer = u"01234";
-    const int taken = HitsOfFirstProbes(game.state, kProbes.size() - 1);
+    const int taken = HitsOfFirstProbes(game.state, kProbeCount - 1);
     LeaveAnswers(game.window, kEveryAnswer.substr(0, static_cast<std::size_t>(5 - taken)));
 }
 
@@ -61,7 +51,7 @@ void TakeProbeAnswer(Game& game)
     auto& s = game.state;
     const int answered = s.moveCount - 1;
     if (answered >= 1 && answered <= kProbeCount) {
-        s.*ProbeOfMove(answered).hits = static_cast<Integer>(AnswerValue(s.pressed));
+        s.probeHits.put(answered, static_cast<Integer>(AnswerValue(s.pressed)));
         s.answers.put(answered, s.pressed);
     }
     if (HitsOfFirstProbes(s) > 3 || s.moveCount > kProbeCount) {
@@ -84,17 +74,15 @@ void NextProbe(Game& game)
     if (const auto pick = kPicks[static_cast<std::size_t>(move - 1)]) {
         pick(game);
     }
-    s.guesses.put(move, s.*ProbeOfMove(move).code);
+    s.guesses.put(move, s.probes.get(move));
 }
 
 void PickProbe2(Game& game)
 {
     auto& s = game.state;
     s.randDigit = static_cast<Integer>(DrawDigit(game.random));
-    s.probe2 = FourOf(DigitChar(s.randDigit));
-    if (s.probe2 == s.probe1) {
-        s.probe2 = FourOf(DigitChar(PartnerOf(s.randDigit)));
-    }
+    const Text drawn = FourOf(DigitChar(s.randDigit));
+    s.probes.put(2, drawn == s.probes.get(1) ? FourOf(DigitChar(PartnerOf(s.randDigit))) : drawn);
 }
 
 void PickProbe3(Game& game)

@@ -31,12 +31,10 @@ constexpr std::array<TableRow, 11> kPairMoves{{
 
 // Scans the cells in order and copies each single digit to the front; a
 // copy never lands on a cell not yet scanned, so A and B keep their order.
-// The record keeps both counters of the scan where the rules put them, in
-// probeHits1 (free once the probing has ended) and randDigit.
 void GatherSingles(StateRecord& s)
 {
-    Integer& kept = s.probeHits1;
-    Integer& scanned = s.randDigit;
+    Integer& kept = s.singlesKept;
+    Integer& scanned = s.cellsScanned;
     kept = 0;
     scanned = 0;
     while (scanned < 4) {

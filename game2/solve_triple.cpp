@@ -13,16 +13,8 @@ using namespace solver_state::triple;
 constexpr int kDrawAttempts = 100;
 constexpr int kLastPlace = 4;
 
-// The places of the single digit tried so far, as digits in the order tried.
-// They must outlive the call that tries them, so the record keeps them, in
-// score (Game 1's, free during a Game 2).
-Text& PlacesTried(StateRecord& s)
-{
-    return s.score;
-}
-
-// The tripled digit into probe2, the single one into probe3, and the place
-// of the single one in the first guess as the first place tried.
+// The tripled and the single digit, and the place of the single one in the
+// first guess as the first place tried.
 void ReadDigits(Game& game)
 {
     auto& s = game.state;
@@ -31,19 +23,19 @@ void ReadDigits(Game& game)
     const Text c3 = s.cells.get(3);
     const Text c4 = s.cells.get(4);
     if (c1 == c2) {
-        s.probe2 = c1;
-        s.probe3 = c3 == c1 ? c4 : c3;
+        s.tripledDigit = c1;
+        s.singleDigit = c3 == c1 ? c4 : c3;
     } else {  // then cells 3 and 4 both hold the tripled digit
-        s.probe2 = c3;
-        s.probe3 = c1 == c3 ? c2 : c1;
+        s.tripledDigit = c3;
+        s.singleDigit = c1 == c3 ? c2 : c1;
     }
-    at(game, s.probe3, JoinCells(s, kAsLaid));
-    PlacesTried(s) = Text(1, DigitChar(s.foundPos));
+    at(game, s.singleDigit, JoinCells(s, kAsLaid));
+    s.placesTried = Text(1, DigitChar(s.foundPos));
 }
 
 bool Untried(Game& game, int place)
 {
-    at(game, Text(1, DigitChar(place)), PlacesTried(game.state));
+    at(game, Text(1, DigitChar(place)), game.state.placesTried);
     return game.state.foundPos == 0;
 }
 
@@ -82,9 +74,9 @@ void SolveTriple(Game& game)
     }
     const int place = ChooseUntriedPlace(game);
     ++s.positionTries;
-    PlacesTried(s) += DigitChar(place);
-    const Text tripled = CharAt(s.probe2, 1);
-    PutAt(game, tripled + tripled + tripled + tripled, static_cast<Integer>(place), s.probe3);
+    s.placesTried += DigitChar(place);
+    const Text tripled = CharAt(s.tripledDigit, 1);
+    PutAt(game, tripled + tripled + tripled + tripled, static_cast<Integer>(place), s.singleDigit);
     ShowGuess(game, s.work);
     if (s.positionTries > 2) {  // the single digit has one place left: the guess is the code
         LeaveAnswers(game.window, u"4");

@@ -37,15 +37,15 @@ void BringIntoPairs(StateRecord& s)
     }
 }
 
-// The two digits into probe2 and probe3, which the probing no longer needs.
+// The two digits of the code, as the cells hold them.
 void ReadDigits(StateRecord& s)
 {
     if (s.cells.get(1) != s.cells.get(2)) {
-        s.probe2 = s.cells.get(1);
-        s.probe3 = s.cells.get(2);
+        s.firstPairDigit = s.cells.get(1);
+        s.secondPairDigit = s.cells.get(2);
     } else if (s.cells.get(1) != s.cells.get(3)) {
-        s.probe2 = s.cells.get(1);
-        s.probe3 = s.cells.get(3);
+        s.firstPairDigit = s.cells.get(1);
+        s.secondPairDigit = s.cells.get(3);
     }
 }
 
@@ -53,7 +53,7 @@ void ReadDigits(StateRecord& s)
 void ExchangeDigits(StateRecord& s)
 {
     for (int cell = 1; cell <= 4; ++cell) {
-        s.cells.put(cell, s.cells.get(cell) == s.probe2 ? s.probe3 : s.probe2);
+        s.cells.put(cell, s.cells.get(cell) == s.firstPairDigit ? s.secondPairDigit : s.firstPairDigit);
     }
 }
 

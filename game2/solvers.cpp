@@ -66,7 +66,7 @@ const Solver* SolverAt(Integer solverState)
 void ChooseSolver(Game& game)
 {
     auto& s = game.state;
-    if (s.probeHits6 == 4) {
+    if (s.probeHits.get(kSixthDigit) == 4) {
         return;  // the final guess is already shown
     }
     const DigitCounts counts = CountsOf(s);

@@ -1,11 +1,8 @@
 #include "game2/start_and_answers.h"
 
-#include <span>
-
 #include "game2/board2.h"
 #include "game2/codes.h"
 #include "game2/moves.h"
-#include "game2/probes.h"
 #include "game2/probing.h"
 #include "game2/solvers.h"
 
@@ -22,14 +19,13 @@ void SetStartValues(StateRecord& s)
 {
     s.positionTries = 0;
     s.moveCount = 0;
-    for (const CountedDigit& probe : kProbes) {
-        s.*probe.hits = 0;
+    for (int counted = 1; counted <= kSixthDigit; ++counted) {
+        s.probeHits.put(counted, 0);
     }
-    for (const CountedDigit& later : std::span(kProbes).subspan(1)) {
-        s.*later.code = kProbeNotShown;
+    for (int later = 2; later <= kProbeCount; ++later) {
+        s.probes.put(later, kProbeNotShown);
     }
-    s.probeHits6 = 0;
-    s.probe6 = kSixthDigitUnknown;
+    s.probes.put(kSixthDigit, kSixthDigitUnknown);
 }
 
 // Never reseeded from the clock: the whole game follows from the minute plus
@@ -52,7 +48,7 @@ void StartGame2(Game& game)
     SetStartValues(s);
     ReseedFromStartTime(game);
     s.randDigit = static_cast<Integer>(DrawDigit(game.random));
-    s.probe1 = FourOf(DigitChar(s.randDigit));
+    s.probes.put(1, FourOf(DigitChar(s.randDigit)));
     s.solverState = solver_state::kProbing;
     s.endFlag = kGameRuns;
     game.window.clear();

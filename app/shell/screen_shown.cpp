@@ -12,6 +12,7 @@ Screen ScreenShown(const StateRecord& state)
         if (state.screenCode == kRules1Shown) {
             return Screen::Rules1;
         }
+        // Only a Game 1 writes its secret, so it stays empty until the first one.
         return state.secret.empty() ? Screen::Start : Screen::Board1;
     }
     return state.moveCount == 0 ? Screen::Rules2 : Screen::Board2;

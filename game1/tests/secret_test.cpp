@@ -42,7 +42,7 @@ TEST_P(NewSecretModes, DrawsTheDigitsOfItsMode)
     EXPECT_EQ(f.random.remaining(), 0U) << "every digit drawn is used or rejected";
     EXPECT_EQ(f.random.reseeds, std::vector<int>{-42});
     EXPECT_EQ(f.random.clockReseeds, 1);
-    EXPECT_EQ(f.state.probeHits1, c.loopCounterAfter);
+    EXPECT_EQ(f.state.drawCounter, c.loopCounterAfter);
     EXPECT_EQ(f.state.startTime, (ClockTime{17, 25}));
 }
 
@@ -86,7 +86,7 @@ TEST(NewSecret, SameSumOfMinuteAndSecondGivesTheSameMode)
         for (int minute = std::max(0, sum - 59); minute <= std::min(59, sum); ++minute) {
             session.clock.set({minute, sum - minute});
             NewSecret(game);
-            const bool distinct = game.state.probeHits1 == 4;  // the independent draw counts to 5
+            const bool distinct = game.state.drawCounter == 4;  // the independent draw counts to 5
             modes.insert(distinct ? 1 : 0);
             if (distinct) {
                 const Text& s = game.state.secret;

@@ -45,7 +45,7 @@ inline void StartSolverOn(ScriptedGame& table, TextView laid, int firstMove)
     s.pairDigit = u"5";
     for (int d = 1; d <= 6; ++d) {
         const auto copies = static_cast<Integer>(std::ranges::count(laid, DigitChar(d)));
-        s.*kLayingOrder[static_cast<std::size_t>(d - 1)].hits = copies;
+        s.probeHits.put(kLayingOrder[static_cast<std::size_t>(d - 1)], copies);
         if (copies == 2) {
             s.pairDigit = Text(1, DigitChar(d));
         }

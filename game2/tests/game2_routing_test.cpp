@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "app/shell/rules_screens.h"
+#include "app/shell/screen_shown.h"
+#include "game1/scoring.h"
 #include "game2/tests/game2_helpers.h"
 #include "tests/support/all_codes.h"
 #include "tests/support/exhaustive_walks.h"
@@ -22,7 +24,7 @@ protected:
     {
         const DrawnItem* probe = TextAt(game.window, kGuessX, RowY(1));
         return game.state.gameMode == kGame2InPlay && game.state.moveCount == 1 && probe != nullptr &&
-               probe->text == game.state.probe1;
+               probe->text == game.state.probes.get(1);
     }
 
     // Everything drawn, in any order: a repaint may draw in another order
@@ -146,6 +148,82 @@ TEST(SecondGame2, PlaysAsTheFirstGameOfAFreshWindow)
         EXPECT_TRUE(second.found);
         EXPECT_EQ(played.game.window.items(), fresh.game.window.items());
     }
+}
+
+// What a Game 1 keeps in the record: the board, its next guess and its
+// repaint read all of it.
+struct Game1Side {
+    Text secret;
+    Text score;
+    Text entry;
+    Text guess;
+    Text firstRow;
+    Integer scratchFlag;
+    Integer drawCounter;
+    Integer typedCount;
+    Integer rowIndex;
+    Integer colIndex;
+
+    bool operator==(const Game1Side&) const = default;
+};
+
+Game1Side Game1SideOf(const StateRecord& s)
+{
+    return {s.secret,      s.score,       s.entry,      s.guess,    s.history.get(1),
+            s.scratchFlag, s.drawCounter, s.typedCount, s.rowIndex, s.colIndex};
+}
+
+void WinGame1OnTheFirstGuess(Game& game)
+{
+    OnCommand1MouseDown(game);  // the rules
+    OnCommand1MouseDown(game);  // a new game
+    const Text secret = game.state.secret;
+    for (const char16_t digit : secret) {
+        OnClick(game, DigitButton(digit));
+    }
+}
+
+// The two games share one record, and neither may touch what the other
+// keeps: a Game 2 through each of its ends, played right after a Game 1 was
+// won, leaves that Game 1 as it was and plays as on a fresh window.
+TEST(GamesApart, AGame2AfterAGame1LeavesItAsItWasAndPlaysAsOnAFreshWindow)
+{
+    // Three and one, two pairs, one pair, four different digits, and one
+    // digit four times, the forced final guess.
+    for (const TextView code : {u"2221", u"1122", u"1123", u"1234", u"6666"}) {
+        for (int sum = 0; sum <= kLastSum; ++sum) {
+            SCOPED_TRACE(Ascii(code) + " at " + std::to_string(sum));
+            Session session(TimeWithSum(sum));
+            WinGame1OnTheFirstGuess(session.game);
+            ASSERT_EQ(session.game.state.score, kSolvedScore);
+            const Game1Side won = Game1SideOf(session.game.state);
+
+            StartThroughButtons(session.game);
+            const HonestPlay afterGame1 = PlayHonestly(session.game, code);
+            Session fresh(TimeWithSum(sum));
+            StartThroughButtons(fresh.game);
+            const HonestPlay first = PlayHonestly(fresh.game, code);
+
+            EXPECT_TRUE(afterGame1.found);
+            EXPECT_EQ(afterGame1.guesses, first.guesses);
+            EXPECT_TRUE(Game1SideOf(session.game.state) == won);
+        }
+    }
+}
+
+// Game 1's side tells its start screen from its board by the secret alone,
+// so a Game 2 on a fresh window must leave it empty.
+TEST(GamesApart, AGame2OnAFreshWindowLeavesNoGame1Secret)
+{
+    Session session(ClockTime{7, 21});
+    StartThroughButtons(session.game);
+    ASSERT_TRUE(PlayHonestly(session.game, u"2221").found);
+    EXPECT_EQ(session.game.state.secret, u"");
+
+    StateRecord onGame1Side = session.game.state;
+    onGame1Side.gameMode = kGame1;
+    onGame1Side.screenCode = kRules1Due;
+    EXPECT_EQ(ScreenShown(onGame1Side), Screen::Start);
 }
 
 }  // namespace

@@ -10,11 +10,11 @@ namespace {
 
 // The record as the probing leaves it: probes 1 to 5 of the digits 1 to 5
 // ("8888" for those never shown) with these counts.
-void SetProbes(StateRecord& s, const std::array<Integer, kProbes.size()>& hits, int shown = 5)
+void SetProbes(StateRecord& s, const std::array<Integer, kProbeCount>& hits, int shown = 5)
 {
-    for (std::size_t k = 0; k < kProbes.size(); ++k) {
-        s.*kProbes[k].code = static_cast<int>(k) < shown ? FourOf(DigitChar(static_cast<int>(k) + 1)) : Text(u"8888");
-        s.*kProbes[k].hits = hits[k];
+    for (int probe = 1; probe <= kProbeCount; ++probe) {
+        s.probes.put(probe, probe <= shown ? FourOf(DigitChar(probe)) : Text(u"8888"));
+        s.probeHits.put(probe, hits[static_cast<std::size_t>(probe - 1)]);
     }
     s.moveCount = static_cast<Integer>(shown + 1);
     s.solverState = 1;
@@ -31,8 +31,8 @@ TEST(PlaceDigits, LaysTheCountedDigitsInTheirOrderIntoFreeCells)
     PlaceDigits(table.game);
 
     const auto& s = table.game.state;
-    EXPECT_EQ(s.probe6, u"6666");
-    EXPECT_EQ(s.probeHits6, 1);
+    EXPECT_EQ(s.probes.get(kSixthDigit), u"6666");
+    EXPECT_EQ(s.probeHits.get(kSixthDigit), 1);
     EXPECT_EQ(JoinCells(s, kAsLaid), u"6143");
     EXPECT_EQ(s.randDigit, 3);
     EXPECT_EQ(s.pairDigit, u"5");
@@ -62,10 +62,10 @@ TEST(PlaceDigits, CountsReachingFourAfterThreeProbesLayOnlyThoseDigits)
     PlaceDigits(table.game);
 
     const auto& s = table.game.state;
-    EXPECT_EQ(s.secret, u"8888");
-    EXPECT_EQ(s.probe5, u"8888");
-    EXPECT_EQ(s.probe6, u"4444");
-    EXPECT_EQ(s.probeHits6, 0);
+    EXPECT_EQ(s.probes.get(4), u"8888");
+    EXPECT_EQ(s.probes.get(5), u"8888");
+    EXPECT_EQ(s.probes.get(kSixthDigit), u"4444");
+    EXPECT_EQ(s.probeHits.get(kSixthDigit), 0);
     EXPECT_EQ(JoinCells(s, kAsLaid), u"3321");
     EXPECT_EQ(s.pairDigit, u"3");
 }

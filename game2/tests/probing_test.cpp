@@ -44,12 +44,12 @@ TEST_F(Probing, AnswersTwoAndTwoEndTheProbingAfterMoveTwo)
     answer(u"22");
     EXPECT_EQ(s.moveCount, 3);
     EXPECT_EQ(CurrentGuess(game), u"2255");
-    for (const Text* probe : {&s.probe3, &s.secret, &s.probe5}) {
-        EXPECT_EQ(*probe, u"8888");
+    for (const int probe : {3, 4, 5}) {
+        EXPECT_EQ(s.probes.get(probe), u"8888");
     }
-    EXPECT_EQ(s.probeHits3 + s.probeHits4 + s.probeHits5, 0);
-    EXPECT_EQ(s.probe6, u"1111");
-    EXPECT_EQ(s.probeHits6, 0);
+    EXPECT_EQ(s.probeHits.get(3) + s.probeHits.get(4) + s.probeHits.get(5), 0);
+    EXPECT_EQ(s.probes.get(kSixthDigit), u"1111");
+    EXPECT_EQ(s.probeHits.get(kSixthDigit), 0);
     EXPECT_EQ(table.random.remaining(), 0U);
 }
 
@@ -64,8 +64,8 @@ TEST_F(Probing, FiveAnswersZeroShowTheLastDigitAsTheForcedGuessOnMoveSix)
     EXPECT_EQ(s.moveCount, 6);
     EXPECT_EQ(CurrentGuess(game), u"6666");
     EXPECT_EQ(JoinCells(s, kAsLaid), u"6666");
-    EXPECT_EQ(s.probe6, u"6666");
-    EXPECT_EQ(s.probeHits6, 4);
+    EXPECT_EQ(s.probes.get(kSixthDigit), u"6666");
+    EXPECT_EQ(s.probeHits.get(kSixthDigit), 4);
     EXPECT_EQ(EnabledAnswers(game.window), u"4");
     EXPECT_EQ(s.endFlag, kForcedGuessShown);
     EXPECT_EQ(s.solverState, 1);
@@ -84,7 +84,7 @@ TEST_F(Probing, AnswersOneThenZerosDisableOnlyFour)
         EXPECT_EQ(EnabledAnswers(game.window), u"0123") << move;
         PressAnswer(game, move < 5 ? u'0' : u'1');
     }
-    EXPECT_EQ(s.probeHits6, 2);
+    EXPECT_EQ(s.probeHits.get(kSixthDigit), 2);
     EXPECT_EQ(s.solverState, 12);  // one pair and two single digits
 }
 
@@ -107,12 +107,12 @@ TEST(PickProbe2, RepeatedDigitGivesWayToItsPartner)
     }};
     for (const Case& c : kCases) {
         ScriptedGame table;
-        table.game.state.probe1 = FourOf(DigitChar(c.first));
+        table.game.state.probes.put(1, FourOf(DigitChar(c.first)));
         table.random.push({DigitValue(c.drawn)});
 
         PickProbe2(table.game);
 
-        EXPECT_EQ(table.game.state.probe2, c.second) << c.first << " " << c.drawn;
+        EXPECT_EQ(table.game.state.probes.get(2), c.second) << c.first << " " << c.drawn;
         EXPECT_EQ(table.game.state.randDigit, c.drawn);
         EXPECT_EQ(table.random.remaining(), 0U);
     }
@@ -130,8 +130,8 @@ TEST_F(Probing, FiveProbesCountOnePairAndTwoSingles)
         EXPECT_EQ(CurrentGuess(game), probes[k]);
         PressAnswer(game, answers[k]);
     }
-    EXPECT_EQ(s.probe6, u"4444");
-    EXPECT_EQ(s.probeHits6, 1);
+    EXPECT_EQ(s.probes.get(kSixthDigit), u"4444");
+    EXPECT_EQ(s.probeHits.get(kSixthDigit), 1);
     EXPECT_EQ(s.pairDigit, u"6");
     EXPECT_EQ(s.solverState, 12);  // 10, then the pair solver's first guess
     EXPECT_EQ(CurrentGuess(game), u"1466");

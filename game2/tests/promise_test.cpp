@@ -116,7 +116,7 @@ TEST(Promise, SameSumGivesTheSameGame)
         Session b(other);
         StartThroughButtons(a.game);
         StartThroughButtons(b.game);
-        EXPECT_EQ(a.game.state.probe1, b.game.state.probe1);
+        EXPECT_EQ(a.game.state.probes.get(1), b.game.state.probes.get(1));
 
         const HonestPlay playA = PlayHonestly(a.game, code);
         const HonestPlay playB = PlayHonestly(b.game, code);

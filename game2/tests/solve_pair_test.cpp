@@ -44,8 +44,8 @@ TEST(SolvePair, FirstCallLeavesTheCountersOfItsScan)
 {
     struct Case {
         TextView laid;
-        Integer singlesFound;  // probeHits1
-        Integer scannedTo;     // randDigit
+        Integer singlesFound;
+        Integer scannedTo;
     };
     constexpr std::array<Case, 3> kCases{{
         {u"3531", 2, 4},
@@ -56,8 +56,8 @@ TEST(SolvePair, FirstCallLeavesTheCountersOfItsScan)
         SCOPED_TRACE(Ascii(c.laid));
         ScriptedGame table;
         StartSolverOn(table, c.laid, kFirstMove);
-        EXPECT_EQ(table.game.state.probeHits1, c.singlesFound);
-        EXPECT_EQ(table.game.state.randDigit, c.scannedTo);
+        EXPECT_EQ(table.game.state.singlesKept, c.singlesFound);
+        EXPECT_EQ(table.game.state.cellsScanned, c.scannedTo);
     }
 }
 

@@ -65,7 +65,7 @@ TEST(SolveTriple, FindsEveryCodeFromEveryArrangementInEveryDrawOrder)
                 EXPECT_EQ(play.answers, Text(expected.size() - 1, u'2'));
                 EXPECT_LE(table.game.state.moveCount, 9);
                 if (expected.size() > 1) {
-                    EXPECT_EQ(table.game.state.score, PlacesText(tried));
+                    EXPECT_EQ(table.game.state.placesTried, PlacesText(tried));
                 }
                 ++cases;
                 firstGuessRight += expected.size() == 1 ? 1 : 0;
@@ -105,9 +105,9 @@ TEST(SolveTriple, ReadsTheDigitsFromEveryArrangement)
         table.random.push({PlaceValue(laidPlace == 1 ? 2 : 1)});
         PressAnswer(table.game, u'2');
         const auto& s = table.game.state;
-        EXPECT_EQ(s.probe2, u"5");
-        EXPECT_EQ(s.probe3, u"2");
-        EXPECT_EQ(s.score.substr(0, 1), Text(1, DigitChar(laidPlace)));
+        EXPECT_EQ(s.tripledDigit, u"5");
+        EXPECT_EQ(s.singleDigit, u"2");
+        EXPECT_EQ(s.placesTried.substr(0, 1), Text(1, DigitChar(laidPlace)));
         EXPECT_EQ(s.solverState, 4);
     }
 }
@@ -133,7 +133,7 @@ TEST(SolveTriple, TakesTheLowestUntriedPlaceWhenEveryDrawHitsATriedOne)
         EXPECT_EQ(random.remaining(), 0U);
         EXPECT_EQ(CurrentGuess(table.game), SingleAt(step.place));
     }
-    EXPECT_EQ(table.game.state.score, u"3124");
+    EXPECT_EQ(table.game.state.placesTried, u"3124");
     EXPECT_EQ(EnabledAnswers(table.game.window), u"4");
 }
 

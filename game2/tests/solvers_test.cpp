@@ -87,11 +87,11 @@ TEST(ChooseSolver, AnyTwoCountsOfTwoAreTwoPairs)
         for (std::size_t j = i + 1; j < kLayingOrder.size(); ++j) {
             ScriptedGame table;
             auto& s = table.game.state;
-            for (const CountedDigit& digit : kLayingOrder) {
-                s.*digit.hits = 0;
+            for (const int digit : kLayingOrder) {
+                s.probeHits.put(digit, 0);
             }
-            s.*kLayingOrder[i].hits = 2;
-            s.*kLayingOrder[j].hits = 2;
+            s.probeHits.put(kLayingOrder[i], 2);
+            s.probeHits.put(kLayingOrder[j], 2);
             for (int cell = 1; cell <= 4; ++cell) {
                 s.cells.put(cell, cell % 2 == 0 ? u"1" : u"2");
             }
@@ -108,7 +108,7 @@ TEST(ChooseSolver, LeavesTheForcedGuessAlone)
 {
     ScriptedGame table;
     auto& s = table.game.state;
-    s.probeHits6 = 4;
+    s.probeHits.put(kSixthDigit, 4);
     s.solverState = 1;
     s.moveCount = 6;
     table.game.window.apply(patterns::Idle);
