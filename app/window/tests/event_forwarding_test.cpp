@@ -130,11 +130,11 @@ private slots:
                                  Key(Button::Command5, Qt::Key_Space)}
             << Events{press1, press1, three};
 
-        QTest::newRow("a click on the page") << Presses{Click(kGameButton1), PageClick()} << Events{press1, kPageClick};
+        QTest::newRow("a click on the page") << Presses{Click(kGameButton1), PageClick()} << Events{press1, kPageMouseDown};
         QTest::newRow("a right click on the page")
-            << Presses{Click(kGameButton1), PageClick(Qt::RightButton)} << Events{press1, kPageClick};
+            << Presses{Click(kGameButton1), PageClick(Qt::RightButton)} << Events{press1, kPageMouseDown};
         QTest::newRow("a double-click on the page")
-            << Presses{Click(kGameButton2), PageDoubleClick()} << Events{press2, kPageClick};
+            << Presses{Click(kGameButton2), PageDoubleClick()} << Events{press2, kPageMouseDown};
     }
     void pressesAreTheirEvents()
     {
@@ -149,7 +149,7 @@ private slots:
 
         fixture_.deliver(presses);
         for (const Event& e : events) {
-            Raise(twin.game, e);
+            RouteEvent(twin.game, e);
         }
 
         const StateRecord& s = fixture_.state();
