@@ -178,8 +178,8 @@ struct Place {
 // twin, run by the handler itself, show the same and draw alike afterwards.
 TEST(RouteEvent, RunsTheHandlerOfEachEventOnEveryScreen)
 {
-    for (const Place place : {Place{Start}, Place{Rules1}, Place{Board1, "12"}, Place{Board1, "3<"}, Place{Rules2},
-                              Place{Board2}}) {
+    for (const Place place :
+         {Place{Start}, Place{Rules1}, Place{Board1, "12"}, Place{Board1, "3<"}, Place{Rules2}, Place{Board2}}) {
         const Screen screen = place.screen;
         Session routed(kAnyTime);
         Reach(routed.game, screen);
@@ -189,8 +189,8 @@ TEST(RouteEvent, RunsTheHandlerOfEachEventOnEveryScreen)
             Session handled = routed;
             RouteEvent(twin.game, entry.event);
             entry.handler(handled.game);
-            const std::string where =
-                std::string(NameOf(screen)) + " \"" + std::string(place.typed) + "\", " + testing::Describe(entry.event);
+            const std::string where = std::string(NameOf(screen)) + " \"" + std::string(place.typed) + "\", " +
+                                      testing::Describe(entry.event);
             EXPECT_EQ(ScreenShown(twin.game.state), ScreenShown(handled.game.state)) << where;
             EXPECT_EQ(twin.game.window.items(), handled.game.window.items()) << where;
             EXPECT_EQ(EnabledButtons(twin.game.window), EnabledButtons(handled.game.window)) << where;

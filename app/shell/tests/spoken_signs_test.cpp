@@ -242,8 +242,7 @@ TEST(SpokenSigns, NoneIsGivenOnTheRulesOrTheStart)
     for (const Event& show : {testing::kGame1Mouse, testing::kGame2Mouse}) {
         testing::ScriptedGame f;
         f.random.push(testing::SecretDraws(u"1234"));
-        listener.raiseAll(f.game, {kPaint, kPageMouseDown, show,
-                                   kEraseAndPaint, kPageMouseDown});
+        listener.raiseAll(f.game, {kPaint, kPageMouseDown, show, kEraseAndPaint, kPageMouseDown});
     }
     listener.hear(kEraseButtonName, "the name of <");
     EXPECT_TRUE(listener.announced(u"Игра Тарвиклон 1")) << "no rules of Game 1";

@@ -134,7 +134,8 @@ private slots:
                                  Key(Button::Command5, Qt::Key_Space)}
             << Events{press1, press1, three};
 
-        QTest::newRow("a click on the page") << Presses{Click(kGameButton1), PageClick()} << Events{press1, kPageMouseDown};
+        QTest::newRow("a click on the page")
+            << Presses{Click(kGameButton1), PageClick()} << Events{press1, kPageMouseDown};
         QTest::newRow("a right click on the page")
             << Presses{Click(kGameButton1), PageClick(Qt::RightButton)} << Events{press1, kPageMouseDown};
         QTest::newRow("a double-click on the page")
