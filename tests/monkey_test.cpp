@@ -45,6 +45,7 @@ std::string Describe(const TimedEvent& e)
     return testing::Describe(e.event) + " at " + std::to_string(e.time.minute) + ":" + std::to_string(e.time.second);
 }
 
+// A key or a mouse press on a game button; a key's code is drawn after.
 constexpr std::array kGameButtonPresses{testing::Game1Key(0), testing::kGame1Mouse, testing::Game2Key(0),
                                         testing::kGame2Mouse};
 
