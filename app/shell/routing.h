@@ -14,8 +14,8 @@ inline constexpr int kKeySpace = 32;
 
 enum class EventKind {
     Load,           // of the window, once before it is first shown
-    Paint,          // of the window: the screen shown drawn again
-    EraseAndPaint,  // covering and uncovering the window
+    Paint,          // of the window: the screen shown drawn over what it shows
+    EraseAndPaint,  // what the window raises when shown again: erased, then Paint
     PageMouseDown,  // of the window: a press anywhere outside the buttons
     KeyDown,        // of a game button, with the key code
     MouseDown,      // of a game button
