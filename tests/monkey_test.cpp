@@ -32,9 +32,6 @@ namespace quorlendix {
 namespace {
 
 using testing::CanRaise;
-using testing::Event;
-using testing::EventKind;
-using testing::Raise;
 using testing::Session;
 
 // An event of the run and what the clock reads during it.
@@ -47,6 +44,10 @@ std::string Describe(const TimedEvent& e)
 {
     return testing::Describe(e.event) + " at " + std::to_string(e.time.minute) + ":" + std::to_string(e.time.second);
 }
+
+// A key or a mouse press on a game button; a key's code is drawn after.
+constexpr std::array kGameButtonPresses{testing::Game1Key(0), testing::kGame1Mouse, testing::Game2Key(0),
+                                        testing::kGame2Mouse};
 
 constexpr std::array kClickable{Button::Command2, Button::Command3, Button::Command4, Button::Command5,
                                 Button::Command6, Button::Command7, Button::Command8, Button::Command10};
@@ -69,10 +70,10 @@ public:
                 e.kind = EventKind::Click;
                 e.button = kClickable[static_cast<std::size_t>(pick(kClickable.size()))];
             } else if (roll < 99) {
-                e.kind = static_cast<EventKind>(1 + pick(4));  // a key or mouse press on a game button
+                e = kGameButtonPresses[static_cast<std::size_t>(pick(kGameButtonPresses.size()))];
                 e.key = pick(3) == 0 ? pick(256) : (pick(2) == 0 ? kKeySpace : kKeyEnter);
             } else if (pick(2) == 0) {
-                e.kind = EventKind::Page;
+                e.kind = EventKind::PageMouseDown;
             } else {
                 e.kind = pick(2) == 0 ? EventKind::Paint : EventKind::EraseAndPaint;
             }
@@ -177,7 +178,7 @@ Outcome Replay(const std::vector<TimedEvent>& trail)
             continue;
         }
         session.clock.set(trail[i].time);
-        Raise(session.game, trail[i].event);
+        RouteEvent(session.game, trail[i].event);
         if (auto fault = Fault(session.game)) {
             return {fault, i};
         }
@@ -272,7 +273,7 @@ TEST(Monkey, AMillionEventsKeepTheStateRecordValid)
         const TimedEvent e = source.next(session.game);
         trail.push_back(e);
         session.clock.set(e.time);
-        Raise(session.game, e.event);
+        RouteEvent(session.game, e.event);
         const StateRecord& s = session.game.state;
         CountEnding(session.game, e.event, endings);
         screensReached.insert({s.gameMode, s.screenCode});
@@ -311,7 +312,7 @@ TEST(Monkey, HandlersRaisedInAnyStateStayInBounds)
     for (std::size_t i = 0; i < kEvents; ++i) {
         const TimedEvent e = source.next(session.game);
         session.clock.set(e.time);
-        Raise(session.game, e.event);
+        RouteEvent(session.game, e.event);
         const StateRecord& s = session.game.state;
         ASSERT_TRUE(s.gameMode == kGame1 || s.gameMode == kGame2Rules || s.gameMode == kGame2InPlay) << seed;
         ASSERT_LE(s.entry.size(), 4U) << seed;

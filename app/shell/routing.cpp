@@ -1,5 +1,6 @@
 #include "app/shell/routing.h"
 
+#include <algorithm>
 #include <array>
 
 #include "app/shell/rules_screens.h"
@@ -75,14 +76,25 @@ constexpr std::array kDigitRoutes{
     DigitRoute{Button::Command10, u"0", Target::EnterDigit, Target::EnterDigit},  // "<"
 };
 
-const DigitRoute* FindDigitRoute(Button button)
+// The two buttons that answer their key and mouse presses instead of Click.
+struct GameButtonHandlers {
+    Button button;
+    void (*keyDown)(Game&, int);
+    void (*mouseDown)(Game&);
+};
+
+constexpr std::array kGameButtons{
+    GameButtonHandlers{Button::Command1, OnCommand1KeyDown, OnCommand1MouseDown},
+    GameButtonHandlers{Button::Command9, OnCommand9KeyDown, OnCommand9MouseDown},
+};
+
+// The entry of a table of buttons for the button, or none.
+template <typename Table>
+const typename Table::value_type* FindEntry(const Table& table, Button button)
 {
-    for (const DigitRoute& entry : kDigitRoutes) {
-        if (entry.button == button) {
-            return &entry;
-        }
-    }
-    return nullptr;
+    const auto found =
+        std::find_if(table.begin(), table.end(), [button](const auto& entry) { return entry.button == button; });
+    return found != table.end() ? &*found : nullptr;
 }
 
 void Run(Game& game, Target target)
@@ -112,7 +124,38 @@ void StartGame2OrShowRules2(Game& game)
     game.window.apply(patterns::Idle);
 }
 
+void PressGameButton(Game& game, const Event& e)
+{
+    const GameButtonHandlers* handlers = FindEntry(kGameButtons, e.button);
+    if (handlers == nullptr) {
+        return;  // the digit buttons and "<" answer their Click alone
+    }
+    if (e.kind == EventKind::KeyDown) {
+        handlers->keyDown(game, e.key);
+    } else {
+        handlers->mouseDown(game);
+    }
+}
+
 }  // namespace
+
+bool IsGameButton(Button button)
+{
+    return FindEntry(kGameButtons, button) != nullptr;
+}
+
+void RouteEvent(Game& game, const Event& e)
+{
+    switch (e.kind) {
+    case EventKind::Load: OnLoad(game); break;
+    case EventKind::Paint: RedrawScreen(game); break;
+    case EventKind::EraseAndPaint: EraseAndRedrawScreen(game); break;
+    case EventKind::PageMouseDown: OnWindowMouseDown(game); break;
+    case EventKind::KeyDown:
+    case EventKind::MouseDown: PressGameButton(game, e); break;
+    case EventKind::Click: OnClick(game, e.button); break;
+    }
+}
 
 void OnLoad(Game& game)
 {
@@ -179,7 +222,7 @@ void OnWindowMouseDown(Game& game)
 
 void OnClick(Game& game, Button button)
 {
-    const DigitRoute* route = FindDigitRoute(button);
+    const DigitRoute* route = FindEntry(kDigitRoutes, button);
     if (route == nullptr) {
         return;  // the game buttons answer their key and mouse presses, not Click
     }

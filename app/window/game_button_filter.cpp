@@ -10,8 +10,8 @@
 
 namespace quorlendix {
 
-GameButtonFilter::GameButtonFilter(QPushButton& button, KeyDown keyDown, MouseDown mouseDown)
-    : QObject(&button), button_(button), keyDown_(std::move(keyDown)), mouseDown_(std::move(mouseDown))
+GameButtonFilter::GameButtonFilter(QPushButton& button, Button name, Raise raise)
+    : QObject(&button), button_(button), name_(name), raise_(std::move(raise))
 {
     button_.installEventFilter(this);
 }
@@ -42,7 +42,7 @@ bool GameButtonFilter::takeKey(QEvent* event)
         return false;
     }
     if (key.type() == QEvent::KeyPress) {
-        keyDown_(VirtualKeyCode(key));
+        raise_(KeyDownOn(name_, VirtualKeyCode(key)));
     }
     return true;
 }
@@ -54,7 +54,7 @@ bool GameButtonFilter::takeMousePress(QEvent* event)
 {
     button_.setDown(true);
     if (IsOwnPress(*static_cast<QMouseEvent*>(event))) {
-        mouseDown_();
+        raise_(MouseDownOn(name_));
     }
     return true;
 }

@@ -8,6 +8,9 @@
 
 #include <QObject>
 
+#include "app/core/buttons.h"
+#include "app/shell/routing.h"
+
 class QPushButton;
 
 namespace quorlendix {
@@ -16,11 +19,11 @@ class GameButtonFilter final : public QObject {
     Q_OBJECT
 
 public:
-    using KeyDown = std::function<void(int keyCode)>;
-    using MouseDown = std::function<void()>;
+    using Raise = std::function<void(const Event&)>;
 
-    // Watches the button for as long as both live.
-    GameButtonFilter(QPushButton& button, KeyDown keyDown, MouseDown mouseDown);
+    // Watches the button, the game's button named, for as long as both live,
+    // and raises its KeyDown and MouseDown.
+    GameButtonFilter(QPushButton& button, Button name, Raise raise);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -31,8 +34,8 @@ private:
     bool takeMouseRelease();
 
     QPushButton& button_;
-    KeyDown keyDown_;
-    MouseDown mouseDown_;
+    Button name_;
+    Raise raise_;
 };
 
 }  // namespace quorlendix

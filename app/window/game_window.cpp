@@ -54,23 +54,6 @@ constexpr std::array kButtonRow{
 constexpr int kButtonTop = 240;
 constexpr int kButtonHeight = 375;
 
-// The two buttons that answer KeyDown and MouseDown instead of Click.
-struct GameButton {
-    Button button;
-    void (*keyDown)(Game&, int);
-    void (*mouseDown)(Game&);
-};
-constexpr std::array kGameButtons{
-    GameButton{Button::Command1, OnCommand1KeyDown, OnCommand1MouseDown},
-    GameButton{Button::Command9, OnCommand9KeyDown, OnCommand9MouseDown},
-};
-
-bool IsGameButton(Button button)
-{
-    return std::any_of(kGameButtons.begin(), kGameButtons.end(),
-                       [button](const GameButton& entry) { return entry.button == button; });
-}
-
 QRect PixelRect(int left, int top, int width, int height)
 {
     return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
@@ -78,15 +61,15 @@ QRect PixelRect(int left, int top, int width, int height)
 
 }  // namespace
 
-// Every event ends the same way: a screen reader hears what changed, before
-// any move of the focus that the new button states bring, the buttons show
-// the states the game set, a braille display shows what changed again over
-// a focus moved, and the page is painted again.
-template <typename Handler>
-void GameWindow::forward(Handler handler, Raised raised)
+// Every event ends the same way: a screen reader hears what changed (what
+// was typed, after a digit or "<"), before any move of the focus that the
+// new button states bring, the buttons show the states the game set, a
+// braille display shows what changed again over a focus moved, and the page
+// is painted again.
+void GameWindow::raise(const Event& e)
 {
-    handler(game_);
-    accessibility_.afterEvent(*this, buttons_, raised);
+    RouteEvent(game_, e);
+    accessibility_.afterEvent(*this, buttons_, e.kind == EventKind::Click ? Raised::ByDigitOrBack : Raised::ByOther);
     const QWidget* focused = focusWidget();
     showButtonStates();
     if (focusWidget() != focused) {
@@ -110,15 +93,15 @@ GameWindow::GameWindow(RandomSource& random, Clock& clock)
     screenFollowing_.fit();
 
     createButtons();
-    watchButtonKeys();
-    forward(OnLoad);
+    watchScreenReaderModifier();
+    raise(kLoad);
     buttons_[IndexOf(Button::Command1)]->setFocus();
 }
 
 void GameWindow::redrawScreen()
 {
     pictureRatio_ = devicePixelRatioF();
-    forward(EraseAndRedrawScreen);
+    raise(kEraseAndPaint);
 }
 
 void GameWindow::paintEvent(QPaintEvent* /*event*/)
@@ -142,7 +125,7 @@ void GameWindow::mouseDoubleClickEvent(QMouseEvent* event)
 void GameWindow::pressOnPage(const QMouseEvent& event)
 {
     if (IsOwnPress(event)) {
-        forward(OnWindowMouseDown);
+        raise(kPageMouseDown);
     }
 }
 
@@ -176,11 +159,12 @@ void GameWindow::createButtons()
         // A push button ignores all but the left mouse button; a right click
         // on it must still not count as a click on the page.
         button->setAttribute(Qt::WA_NoMousePropagation);
-        if (!IsGameButton(design.button)) {
-            connect(button, &QPushButton::clicked, this, [this, b = design.button] {
-                forward([b](Game& game) { OnClick(game, b); }, Raised::ByDigitOrBack);
-            });
-            new EnterClickFilter(*button);  // owned by its button
+        // The filters are owned by their button.
+        if (IsGameButton(design.button)) {
+            new GameButtonFilter(*button, design.button, [this](const Event& e) { raise(e); });
+        } else {
+            connect(button, &QPushButton::clicked, this, [this, b = design.button] { raise(ClickOn(b)); });
+            new EnterClickFilter(*button);
         }
         if (design.button == Button::Command10) {
             button->setAccessibleName(QString::fromUtf16(kEraseButtonName.data(), kEraseButtonName.size()));
@@ -191,16 +175,8 @@ void GameWindow::createButtons()
 
 // The screen reader's modifier is watched last, so that its filter comes
 // before the others of each button.
-void GameWindow::watchButtonKeys()
+void GameWindow::watchScreenReaderModifier()
 {
-    for (const GameButton& entry : kGameButtons) {
-        new GameButtonFilter(  // owned by its button
-            *buttons_[IndexOf(entry.button)],
-            [this, keyDown = entry.keyDown](int keyCode) {
-                forward([keyDown, keyCode](Game& game) { keyDown(game, keyCode); });
-            },
-            [this, mouseDown = entry.mouseDown] { forward(mouseDown); });
-    }
     auto* modifier = new ScreenReaderModifierFilter(this);
     for (QPushButton* button : buttons_) {
         modifier->watch(*button);

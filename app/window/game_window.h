@@ -1,7 +1,7 @@
 #pragma once
 // The one window of the game: ten buttons along its top and the page below
-// them. It forwards the events of its buttons and its page to the routing
-// and paints what the games drew into the window model.
+// them. It raises the events of its buttons and its page as the routing's
+// Events and paints what the games drew into the window model.
 
 #include <array>
 
@@ -16,6 +16,7 @@
 #include "app/painting/model_painter.h"
 #include "app/painting/qt_text_metrics.h"
 #include "app/painting/window_fonts.h"
+#include "app/shell/routing.h"
 #include "app/window/screen_following.h"
 
 class QPushButton;
@@ -46,15 +47,15 @@ protected:
 
 private:
     void createButtons();
-    void watchButtonKeys();
+    void watchScreenReaderModifier();
     void watchPlatformWindow();
     void exposureChanged(bool exposed);
     void setButtonFonts();
     void screenChanged();
     void pressOnPage(const QMouseEvent& event);
 
-    template <typename Handler>
-    void forward(Handler handler, Raised raised = Raised::ByOther);
+    // Hands the event to the routing, then shows what it changed.
+    void raise(const Event& e);
     void showButtonStates();
     void switchButtons(bool on);
     void handOverFocus();

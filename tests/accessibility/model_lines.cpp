@@ -55,10 +55,9 @@ int PrintSpoken(void (*show)(Game&))
 // in play, or ended.
 int PrintDescriptions(const std::string& place)
 {
-    using testing::ClickOn;
     using testing::kGame1Mouse;
     using testing::kGame2Mouse;
-    static const std::map<std::string, std::vector<testing::Event>> places{
+    static const std::map<std::string, std::vector<Event>> places{
         {"start", {}},
         {"rules1", {kGame1Mouse}},
         {"game1", {kGame1Mouse, kGame1Mouse}},
@@ -75,8 +74,8 @@ int PrintDescriptions(const std::string& place)
     }
     testing::ScriptedGame f;
     f.random.push(testing::SecretDraws(u"1234"));
-    for (const testing::Event& event : found->second) {
-        testing::Raise(f.game, event);
+    for (const Event& event : found->second) {
+        RouteEvent(f.game, event);
     }
     for (const Button button : kRowOrder) {
         std::cout << Utf8(ButtonDescription(f.game, button)) << '\n';

@@ -46,7 +46,7 @@ bool WalkHonestNode(int sum, Session& session, const std::vector<const Text*>& c
         // The last answer goes on in this game itself: nothing needs it after.
         std::optional<Session> copy;
         Session& next = std::next(entry) == byAnswer.end() ? session : copy.emplace(session);
-        OnClick(next.game, DigitButton(answer));
+        RouteEvent(next.game, ClickOn(DigitButton(answer)));
         if (answer == u'4') {
             play.found = true;
             goOn = endAll(group, next.game);
@@ -75,7 +75,7 @@ void ExploreAnswers(Session& session, Text& answers, PathSearch& search)
         std::optional<Session> copy;
         Session& next = i + 1 == enabled.size() ? session : copy.emplace(session);
         answers += answer;
-        OnClick(next.game, DigitButton(answer));
+        RouteEvent(next.game, ClickOn(DigitButton(answer)));
         if (answer == u'4') {
             // The position before the "4" was checked whole; the "4" only ends.
             search.fault = FaultOfFoundEnd(next.game);

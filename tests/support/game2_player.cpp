@@ -29,8 +29,8 @@ Text CurrentGuess(const Game& game)
 
 void StartThroughButtons(Game& game)
 {
-    OnCommand9MouseDown(game);
-    OnCommand9MouseDown(game);
+    RouteEvent(game, MouseDownOn(Button::Command9));
+    RouteEvent(game, MouseDownOn(Button::Command9));
 }
 
 HonestPlay PlayHonestly(Game& game, TextView code)
@@ -46,7 +46,7 @@ HonestPlay PlayHonestly(Game& game, TextView code)
         if (!game.window.isEnabled(DigitButton(answer))) {
             break;
         }
-        OnClick(game, DigitButton(answer));
+        RouteEvent(game, ClickOn(DigitButton(answer)));
         if (answer == u'4') {
             play.found = true;
             break;

@@ -15,7 +15,10 @@ namespace quorlendix::testing {
 // game back to the point of another.
 template <typename Random>
 struct TestGame {
-    explicit TestGame(ClockTime start = {}) : clock(start), game(random, clock, SharedMetrics()) { OnLoad(game); }
+    explicit TestGame(ClockTime start = {}) : clock(start), game(random, clock, SharedMetrics())
+    {
+        RouteEvent(game, kLoad);
+    }
 
     TestGame(const TestGame& other) : random(other.random), clock(other.clock), game(random, clock, SharedMetrics())
     {

@@ -17,8 +17,6 @@
 namespace quorlendix {
 namespace {
 
-using testing::Event;
-using testing::EventKind;
 using testing::Utf8;
 
 struct Step {
@@ -28,7 +26,7 @@ struct Step {
 
 Step Click(char key, TextView told)
 {
-    return {testing::ClickOn(key == '<' ? Button::Command10 : DigitButton(static_cast<char16_t>(key))), told};
+    return {ClickOn(key == '<' ? Button::Command10 : DigitButton(static_cast<char16_t>(key))), told};
 }
 
 // A game whose Game 1 secret and Game 2 probes are the draws for 1234: the
@@ -42,7 +40,7 @@ protected:
     {
         for (const Step& step : steps) {
             const SpokenScreen before = SpeakScreen(f.game);
-            testing::Raise(f.game, step.event);
+            RouteEvent(f.game, step.event);
             const Raised raised = step.event.kind == EventKind::Click ? Raised::ByDigitOrBack : Raised::ByOther;
             const Text told = Announcement(before, SpeakScreen(f.game), raised);
             const bool rules = step.told.starts_with(u"Игра Тарвиклон");
@@ -85,8 +83,8 @@ TEST_F(Announcements, TellEveryPressOfAGame1WonInWords)
         Click('2', u"1 2."),
         Click('3', u"1 2 3."),
         Click('4', u"Попытка 3, 1 2 3 4, все четыре цифры на своих местах. Комбинация угадана."),
-        {Event{EventKind::EraseAndPaint}, u""},
-        {testing::kPageClick, u""},
+        {kEraseAndPaint, u""},
+        {kPageMouseDown, u""},
     });
 }
 
@@ -99,7 +97,7 @@ TEST_F(Announcements, TellTheLastGuessOfAGame1LostAndNothingOnItsRepaint)
         Click('5', u"5 5."),
         Click('5', u"5 5 5."),
         Click('5', u"Попытка 51, 5 5 5 5, ни одной верной цифры. Комбинация не угадана."),
-        {Event{EventKind::EraseAndPaint}, u""},
+        {kEraseAndPaint, u""},
     });
 }
 
@@ -112,7 +110,7 @@ TEST_F(Announcements, TellEveryMoveOfAGame2WithItsAnswerAndTheAnswersStillPossib
         {testing::kGame2Mouse, u"Игра 2. Ход 1, догадка 1 1 1 1. Возможные ответы 0, 1, 2, 3, 4."},
         Click('0', u"Ответ 0. Ход 2, догадка 2 2 2 2. Возможные ответы 0, 1, 2, 3, 4."),
         Click('4', u"Ход 2, догадка 2 2 2 2, ответ 4. Комбинация угадана."),
-        {Event{EventKind::EraseAndPaint}, u""},
+        {kEraseAndPaint, u""},
     });
 }
 
@@ -123,7 +121,7 @@ struct EchoStep {
 
 EchoStep Typed(char key, bool echoes)
 {
-    return {testing::ClickOn(key == '<' ? Button::Command10 : DigitButton(static_cast<char16_t>(key))), echoes};
+    return {ClickOn(key == '<' ? Button::Command10 : DigitButton(static_cast<char16_t>(key))), echoes};
 }
 
 // Only a digit typed or taken back that scores nothing is an echo of the
@@ -158,7 +156,7 @@ TEST_F(Announcements, EchoOnlyTheTypingOfAGuessThatScoresNothing)
     f.random.push(testing::SecretDraws(u"1234"));  // Game 2's, after Game 1's
     for (const EchoStep& step : steps) {
         const SpokenScreen before = SpeakScreen(f.game);
-        testing::Raise(f.game, step.event);
+        RouteEvent(f.game, step.event);
         const Raised raised = step.event.kind == EventKind::Click ? Raised::ByDigitOrBack : Raised::ByOther;
         EXPECT_EQ(EchoesTyping(before, SpeakScreen(f.game), raised), step.echoes) << testing::Describe(step.event);
     }
@@ -170,7 +168,7 @@ TEST_F(Announcements, EchoNeitherTheLastGuessOfAGame1LostNorAClickOffTheBoard)
     Miss(50);
     testing::TypeDigits(f.game, "555");
     const SpokenScreen before = SpeakScreen(f.game);
-    testing::Raise(f.game, testing::ClickOn(DigitButton(u'5')));
+    RouteEvent(f.game, ClickOn(DigitButton(u'5')));
     EXPECT_FALSE(EchoesTyping(before, SpeakScreen(f.game), Raised::ByDigitOrBack));
     const SpokenScreen ended = SpeakScreen(f.game);
     EXPECT_FALSE(EchoesTyping(ended, ended, Raised::ByDigitOrBack));
@@ -188,7 +186,7 @@ class Abandoning : public ::testing::TestWithParam<AbandonCase> {};
 std::vector<Event> Then(std::vector<Event> events, std::string_view digits)
 {
     for (const char digit : digits) {
-        events.push_back(testing::ClickOn(DigitButton(static_cast<char16_t>(digit))));
+        events.push_back(ClickOn(DigitButton(static_cast<char16_t>(digit))));
     }
     return events;
 }
@@ -203,10 +201,10 @@ TEST_P(Abandoning, SaysTheGameInPlayEndedBeforeTheRules)
     testing::ScriptedGame f;
     f.random.push(testing::SecretDraws(u"1234"));
     for (const Event& e : GetParam().before) {
-        testing::Raise(f.game, e);
+        RouteEvent(f.game, e);
     }
     const SpokenScreen before = SpeakScreen(f.game);
-    testing::Raise(f.game, GetParam().event);
+    RouteEvent(f.game, GetParam().event);
     const Text told = Announcement(before, SpeakScreen(f.game), Raised::ByOther);
     const TextView expected = GetParam().told;
     EXPECT_TRUE(expected.empty() ? told.empty() : told.starts_with(expected)) << Utf8(told);

@@ -26,7 +26,7 @@ constexpr ClockTime kAnyTime{12, 34};
 // The presses on the game buttons and the page, each with its name.
 struct NamedEvent {
     const char* name;
-    testing::Event event;
+    Event event;
 };
 
 constexpr int kKeyA = 65;
@@ -38,11 +38,11 @@ const NamedEvent C9Letter{"Game2Letter", testing::Game2Key(kKeyA)};
 const NamedEvent C9Space{"Game2Space", testing::Game2Key(kKeySpace)};
 const NamedEvent C9Enter{"Game2Enter", testing::Game2Key(kKeyEnter)};
 const NamedEvent C9Mouse{"Game2Mouse", testing::kGame2Mouse};
-const NamedEvent Page{"Page", testing::kPageClick};
+const NamedEvent Page{"Page", kPageMouseDown};
 
 void Raise(Game& game, const NamedEvent& e)
 {
-    testing::Raise(game, e.event);
+    RouteEvent(game, e.event);
 }
 
 void Reach(Game& game, Screen screen)
@@ -136,6 +136,69 @@ INSTANTIATE_TEST_SUITE_P(
         Transition{Board2, Page, Board2, kAnsweringButtons}),
     ::testing::PrintToStringParamName());
 // clang-format on
+
+// Each event the window raises, with the handler the game names for it;
+// the events a button does not answer do nothing.
+struct RoutedEvent {
+    Event event;
+    void (*handler)(Game&);
+};
+
+// clang-format off
+const std::array kRoutedEvents{
+    RoutedEvent{kLoad, OnLoad},
+    RoutedEvent{kPaint, RedrawScreen},
+    RoutedEvent{kEraseAndPaint, EraseAndRedrawScreen},
+    RoutedEvent{kPageMouseDown, OnWindowMouseDown},
+    RoutedEvent{KeyDownOn(Button::Command1, kKeyA), [](Game& g) { OnCommand1KeyDown(g, kKeyA); }},
+    RoutedEvent{KeyDownOn(Button::Command1, kKeySpace), [](Game& g) { OnCommand1KeyDown(g, kKeySpace); }},
+    RoutedEvent{MouseDownOn(Button::Command1), OnCommand1MouseDown},
+    RoutedEvent{KeyDownOn(Button::Command9, kKeyA), [](Game& g) { OnCommand9KeyDown(g, kKeyA); }},
+    RoutedEvent{KeyDownOn(Button::Command9, kKeyEnter), [](Game& g) { OnCommand9KeyDown(g, kKeyEnter); }},
+    RoutedEvent{MouseDownOn(Button::Command9), OnCommand9MouseDown},
+    RoutedEvent{ClickOn(Button::Command2), [](Game& g) { OnClick(g, Button::Command2); }},
+    RoutedEvent{ClickOn(Button::Command6), [](Game& g) { OnClick(g, Button::Command6); }},
+    RoutedEvent{ClickOn(Button::Command10), [](Game& g) { OnClick(g, Button::Command10); }},
+    RoutedEvent{KeyDownOn(Button::Command5, kKeySpace), [](Game&) {}},
+    RoutedEvent{MouseDownOn(Button::Command10), [](Game&) {}},
+    RoutedEvent{ClickOn(Button::Command1), [](Game&) {}},
+    RoutedEvent{ClickOn(Button::Command9), [](Game&) {}},
+};
+// clang-format on
+
+// A screen, and on Game 1's board the digits typed on it.
+struct Place {
+    Screen screen;
+    std::string_view typed = {};
+};
+
+// On every screen, since a handler taken for another often does the same on
+// most of them; a row typed and taken back is what tells a repaint on the
+// erased window from one over the picture. The game the routing ran and its
+// twin, run by the handler itself, show the same and draw alike afterwards.
+TEST(RouteEvent, RunsTheHandlerOfEachEventOnEveryScreen)
+{
+    for (const Place place :
+         {Place{Start}, Place{Rules1}, Place{Board1, "12"}, Place{Board1, "3<"}, Place{Rules2}, Place{Board2}}) {
+        const Screen screen = place.screen;
+        Session routed(kAnyTime);
+        Reach(routed.game, screen);
+        testing::TypeDigits(routed.game, place.typed);
+        for (const RoutedEvent& entry : kRoutedEvents) {
+            Session twin = routed;
+            Session handled = routed;
+            RouteEvent(twin.game, entry.event);
+            entry.handler(handled.game);
+            const std::string where = std::string(NameOf(screen)) + " \"" + std::string(place.typed) + "\", " +
+                                      testing::Describe(entry.event);
+            EXPECT_EQ(ScreenShown(twin.game.state), ScreenShown(handled.game.state)) << where;
+            EXPECT_EQ(twin.game.window.items(), handled.game.window.items()) << where;
+            EXPECT_EQ(EnabledButtons(twin.game.window), EnabledButtons(handled.game.window)) << where;
+            EXPECT_EQ(twin.game.state.entry, handled.game.state.entry) << where;
+            EXPECT_EQ(twin.game.state.pressed, handled.game.state.pressed) << where;
+        }
+    }
+}
 
 // The lines of a rules screen as printed: each at the left edge of the next
 // line, in dark purple; the empty ones leave a blank line.

@@ -31,7 +31,6 @@
 namespace quorlendix {
 namespace {
 
-using testing::Event;
 using testing::Utf8;
 
 bool IsWordCharacter(char16_t c)
@@ -90,9 +89,9 @@ public:
     void raise(Game& game, const Event& event)
     {
         const SpokenScreen before = SpeakScreen(game);
-        testing::Raise(game, event);
+        RouteEvent(game, event);
         const SpokenScreen after = SpeakScreen(game);
-        const auto raised = event.kind == testing::EventKind::Click ? Raised::ByDigitOrBack : Raised::ByOther;
+        const auto raised = event.kind == EventKind::Click ? Raised::ByDigitOrBack : Raised::ByOther;
         const std::string where = testing::Describe(event);
         const Text told = Announcement(before, after, raised);
         hear(told, "announcement after " + where);
@@ -159,7 +158,7 @@ std::vector<Event> Typed(TextView digits)
 {
     std::vector<Event> events;
     for (const char16_t digit : digits) {
-        events.push_back(testing::ClickOn(digit == u'<' ? Button::Command10 : DigitButton(digit)));
+        events.push_back(ClickOn(digit == u'<' ? Button::Command10 : DigitButton(digit)));
     }
     return events;
 }
@@ -180,7 +179,7 @@ TEST(SpokenSigns, NoneIsGivenInAnyGame1)
             listener.tryGameButtons(f);
             listener.raiseAll(f.game, Typed(guess.substr(0, 1) + u"<<" + guess.substr(0, 3) + u"<" + guess.substr(2)));
         }
-        listener.raise(f.game, Event{testing::EventKind::EraseAndPaint});
+        listener.raise(f.game, kEraseAndPaint);
         listener.tryGameButtons(f);
     };
     constexpr std::size_t kGuesses = 51;
@@ -211,7 +210,7 @@ void ListenToAnswers(testing::Session& session, Listener& listener)
     for (std::size_t i = 0; i < enabled.size(); ++i) {
         std::optional<testing::Session> copy;
         testing::Session& next = i + 1 == enabled.size() ? session : copy.emplace(session);
-        listener.raise(next.game, testing::ClickOn(DigitButton(enabled[i])));
+        listener.raise(next.game, ClickOn(DigitButton(enabled[i])));
         if (enabled[i] != u'4') {
             ListenToAnswers(next, listener);
         }
@@ -243,8 +242,7 @@ TEST(SpokenSigns, NoneIsGivenOnTheRulesOrTheStart)
     for (const Event& show : {testing::kGame1Mouse, testing::kGame2Mouse}) {
         testing::ScriptedGame f;
         f.random.push(testing::SecretDraws(u"1234"));
-        listener.raiseAll(f.game, {Event{testing::EventKind::Paint}, testing::kPageClick, show,
-                                   Event{testing::EventKind::EraseAndPaint}, testing::kPageClick});
+        listener.raiseAll(f.game, {kPaint, kPageMouseDown, show, kEraseAndPaint, kPageMouseDown});
     }
     listener.hear(kEraseButtonName, "the name of <");
     EXPECT_TRUE(listener.announced(u"Игра Тарвиклон 1")) << "no rules of Game 1";

@@ -66,6 +66,9 @@ private slots:
         QTest::newRow("a double-click is one more press")
             << Presses{Click(kGameButton1), DoubleClick(kGameButton1)} << Events{press1, press1};
         QTest::newRow("a letter on Игра 1") << Presses{Key(kGameButton1, Qt::Key_A)} << Events{Game1Key(65)};
+        // Where a key does nothing and a mouse press would start a game.
+        QTest::newRow("a letter on the rules of Game 1")
+            << Presses{Click(kGameButton1), Key(kGameButton1, Qt::Key_A)} << Events{press1, Game1Key(65)};
         QTest::newRow("Space on Игра 1") << Presses{Click(kGameButton1), Key(kGameButton1, Qt::Key_Space)}
                                          << Events{press1, Game1Key(32)};
         QTest::newRow("Return on Игра 1")
@@ -80,6 +83,7 @@ private slots:
         QTest::newRow("a double-click on Игра 2 is one more press")
             << Presses{Click(kGameButton2), DoubleClick(kGameButton2)} << Events{press2, press2};
         QTest::newRow("Space on Игра 2") << Presses{Key(kGameButton2, Qt::Key_Space)} << Events{Game2Key(32)};
+        QTest::newRow("a letter on Игра 2") << Presses{Key(kGameButton2, Qt::Key_A)} << Events{Game2Key(65)};
         QTest::newRow("Return on Игра 2")
             << Presses{Key(kGameButton2, Qt::Key_Return), Key(kGameButton2, Qt::Key_Return)}
             << Events{Game2Key(13), Game2Key(13)};
@@ -130,11 +134,12 @@ private slots:
                                  Key(Button::Command5, Qt::Key_Space)}
             << Events{press1, press1, three};
 
-        QTest::newRow("a click on the page") << Presses{Click(kGameButton1), PageClick()} << Events{press1, kPageClick};
+        QTest::newRow("a click on the page")
+            << Presses{Click(kGameButton1), PageClick()} << Events{press1, kPageMouseDown};
         QTest::newRow("a right click on the page")
-            << Presses{Click(kGameButton1), PageClick(Qt::RightButton)} << Events{press1, kPageClick};
+            << Presses{Click(kGameButton1), PageClick(Qt::RightButton)} << Events{press1, kPageMouseDown};
         QTest::newRow("a double-click on the page")
-            << Presses{Click(kGameButton2), PageDoubleClick()} << Events{press2, kPageClick};
+            << Presses{Click(kGameButton2), PageDoubleClick()} << Events{press2, kPageMouseDown};
     }
     void pressesAreTheirEvents()
     {
@@ -149,7 +154,7 @@ private slots:
 
         fixture_.deliver(presses);
         for (const Event& e : events) {
-            Raise(twin.game, e);
+            RouteEvent(twin.game, e);
         }
 
         const StateRecord& s = fixture_.state();
