@@ -438,11 +438,11 @@ class Player:
         self.listen(("key", "KP_Enter"), "KP_Enter, where am I")
 
     def hear_history(self, button):
-        """Orca's notification history through its own commands, from the
-        game button that does nothing with the keys of its list: its last
-        notification, its previous one, then its list, newest first."""
-        quiet = "Игра 2"
-        self.move_to(quiet)
+        """Orca's notification history through its own commands: its last
+        notification, its previous one, then its list, newest first. From
+        «Игра 2», which does nothing with the keys of the list should the
+        toolkit hand one on."""
+        self.move_to("Игра 2")
         if self.pace == "fluent":
             self.wait_quiet(after=self.keys[-1][0])
         self.listen(("keydown", "Insert", "key", "n", "keyup", "Insert"), "Insert+N, last notification")
@@ -730,7 +730,8 @@ def write_transcript(out, logs, p, name, since, until):
     out.write("\n")
 
 
-GAME_BUTTONS = {"game1-won": "Игра 1", "game1-lost": "Игра 1"}
+def game_button(game):
+    return "Игра 2" if game.startswith("game2") else "Игра 1"
 
 
 def main(*arguments):
@@ -763,7 +764,7 @@ def play(transcript, pace, *games):
                 outcome = p.game2(game.split(":", 1)[1], "2" not in heard_rules)
                 heard_rules.add("2")
             if transcript:
-                p.after_game(GAME_BUTTONS.get(game, "Игра 2"))
+                p.after_game(game_button(game))
         except Failed as failure:
             if transcript:
                 write_transcript(transcript, logs, p, game, since, time.time())
