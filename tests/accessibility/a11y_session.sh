@@ -187,18 +187,21 @@ start_decoy_orca() {
   "$work/decoy/orca" 60 &
   decoy_pid=$!
 }
-# A practised player's settings: Orca's fastest rate; Insert+N for "repeat
-# last notification", which has no key of its own until a player gives it
-# one; and the voice in $orca_voice_language where that is set. The rest as
-# Orca comes. (365 and 256 are Orca's masks of the modifiers it reads and
-# of its own Insert.)
+# A practised player's settings: Orca's fastest rate; keys for Orca's
+# notification history, whose commands have none of their own until a
+# player gives them one: Insert+N for "repeat last notification", Insert+P
+# for the previous one and Insert+L for the list of them; and the voice in
+# $orca_voice_language where that is set. The rest as Orca comes. (365 and
+# 256 are Orca's masks of the modifiers it reads and of its own Insert.)
 write_orca_settings() {
   local family='{}'
   [ -n "$orca_voice_language" ] && family="{\"lang\": \"$orca_voice_language\"}"
   cat >"$XDG_DATA_HOME/orca/user-settings.conf" <<EOF
 {"general": {}, "pronunciations": {}, "keybindings": {},
  "profiles": {"default": {"profile": ["Default", "default"], "pronunciations": {},
-   "keybindings": {"repeatLastNotificationMessageHandler": [["n", "365", "256", "1"]]},
+   "keybindings": {"repeatLastNotificationMessageHandler": [["n", "365", "256", "1"]],
+                   "repeatPreviousNotificationMessageHandler": [["p", "365", "256", "1"]],
+                   "enableNotificationMessageListModeHandler": [["l", "365", "256", "1"]]},
    "voices": {"default": {"rate": 99, "family": $family}, "uppercase": {"average-pitch": 7.0},
               "hyperlink": {}, "system": {}}}}}
 EOF

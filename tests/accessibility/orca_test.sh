@@ -5,7 +5,9 @@
 # guess taken from what the voice spoke, never from the screen or the bus:
 # a Game 1 won, a Game 2 found for a code on paper and a Game 1 lost, at a
 # waiting player's pace or a fluent one's (play_by_ear.py), under a Russian
-# session or the C locale. Prints every utterance of each game.
+# session or the C locale. Prints every utterance of each game. With
+# QUORLENDIX_TRANSCRIPT set to a file, also plays the transcript's steps and
+# writes the games there (play_by_ear.py --transcript).
 #
 #   orca_test.sh <game prefix> <application id> ru|c waiting|fluent
 set -euo pipefail
@@ -18,6 +20,6 @@ start_speech_server
 start_orca
 start_game
 QUORLENDIX_VOICE_LOG=$voice QUORLENDIX_ORCA_LOG=$speech \
-  "$python" "$here/play_by_ear.py" "$pace" game1-won game2:3621 game1-lost \
+  "$python" "$here/play_by_ear.py" ${QUORLENDIX_TRANSCRIPT:+--transcript "$QUORLENDIX_TRANSCRIPT"} "$pace" game1-won game2:3621 game1-lost \
   || { kept=$(mktemp "${TMPDIR:-/tmp}/quorlendix-orca-XXXXXX.txt"); cp "$speech" "$kept"; fail "Orca's log: $kept"; }
 pass "by ear, $language, $pace: a Game 1 won, a Game 2 found and a Game 1 lost, no result lost"

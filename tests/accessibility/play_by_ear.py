@@ -4,7 +4,7 @@ them: every guess and score taken from what the voice spoke, never from
 the screen or the bus. Prints every utterance of each game as the voice
 spoke it, and what became of each result the game told.
 
-    play_by_ear.py PACE GAME...
+    play_by_ear.py [--transcript FILE] PACE GAME...
 
 PACE    waiting: hears every result to its end before the next key; moves
         the focus as soon as it hears the button's name.
@@ -17,6 +17,17 @@ PACE    waiting: hears every result to its end before the next key; moves
 GAME    game1-won; game1-lost, a first guess, 49 misses typed as fast as
         keys repeat with the last of them heard, and the 51st guess;
         game2:CODE, CODE on paper, answered honestly.
+
+--transcript FILE  also writes FILE, in markdown, game by game: every key,
+        every utterance the voice was asked to say with its start and end,
+        and every line of Orca's braille display, with their times; and
+        plays each game a few steps further, each told in the file with
+        what was heard: Enter on the game's button, on a digit and on "<"
+        (Game 1) or on an answer (Game 2), "where am I" (KP_Enter) after
+        the first result, Orca's notification history after the game
+        (its last notification, its previous one and its list of them),
+        and a game abandoned by a key on its button. Without it the
+        games are played as above, no step added.
 
 Reads the voice's log ($QUORLENDIX_VOICE_LOG), Orca's debug output
 ($QUORLENDIX_ORCA_LOG), in which the tier's Orca customisations write
@@ -48,7 +59,9 @@ COUNTS = {"одна": 1, "две": 2, "три": 3, "четыре": 4}
 BRAILLE = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - BRAILLE LINE:  '(.*)'$")
 BRAILLE_KEPT = 2.0  # seconds a result stays on the braille line, unless the player presses on
 SENT = re.compile(r"SPEECH OUTPUT: '(.*?)'(?:\s|\{|$)")  # what Orca handed the speech server
+SENT_BEGUN = re.compile(r"SPEECH OUTPUT: '(.*)$")  # a text of several lines, which go on indented
 DICTIONARIES = "/usr/share/speech-dispatcher/locale"
+HISTORY_READ = 6  # entries of Orca's list of notifications a transcript reads, the newest first
 
 
 class Failed(Exception):
@@ -78,6 +91,7 @@ class Logs:
         self.stops = []  # (time, cause)
         self.braille = []  # (time, line) for every line Orca showed on its braille display
         self.sent = []  # every text Orca handed the speech server, before the server's own words for signs
+        self._sending = None  # the lines so far of a text of several
 
     def _lines(self, which):
         """The lines written since the last look. A line still being written
@@ -100,18 +114,41 @@ class Logs:
             elif fields[0] in ("end", "cut") and fields[2] in self._by_id:
                 setattr(self._by_id[fields[2]], fields[0], float(fields[1]))
         for line in self._lines("orca"):
+            if self._went_on(line):
+                continue
             braille = BRAILLE.search(line)
             if braille:
                 self.braille.append((clock_time(*braille.groups()[:3]), braille.group(4)))
             sent = SENT.search(line)
+            begun = SENT_BEGUN.search(line)
             if sent:
                 self.sent.append(sent.group(1))
+            elif begun:
+                self._sending = begun.group(1)
             at = line.find("TIER\t")
             if at < 0:
                 continue
             _, when, what, detail = (line[at:].split("\t", 3) + [""])[:4]
             kept = {"saved": self.saved, "shown": self.shown}.get(what, self.stops)
             kept.append((float(when), detail.strip()))
+
+    def _went_on(self, line):
+        """Whether the line was one more of a text of several lines that
+        Orca handed the speech server, which ends at a line of its closing
+        quote; a line of Orca's own, with its time, ends it too."""
+        if self._sending is None:
+            return False
+        if not line.startswith(" "):
+            self.sent.append(self._sending)
+            self._sending = None
+            return False
+        rest = line.strip()
+        if rest.startswith("'"):
+            self.sent.append(self._sending)
+            self._sending = None
+        else:
+            self._sending += "\n" + rest
+        return True
 
     def understood(self, spoken):
         """What a player makes of an utterance: the words the speech server
@@ -242,6 +279,8 @@ class Player:
         self.keys = []  # (time, key)
         self.focus = "Игра 1"
         self.enabled = {"Игра 1", "Игра 2"}
+        self.transcribing = False  # plays the transcript's extra steps
+        self.steps = []  # (time, what the player did, what it heard) of those steps
 
     # ---- the keyboard ----
     def key(self, *xdotool):
@@ -278,10 +317,10 @@ class Player:
         raise Failed(f"the voice never named {caption} after the focus moved")
 
     # ---- what the player hears ----
-    def press(self, caption, listen):
-        """Space on a button; the announcement of what it changed, if listened to."""
+    def press(self, caption, listen, key="space"):
+        """Space (or key) on a button; the announcement of what it changed, if listened to."""
         self.move_to(caption)
-        at = self.key("key", "space")
+        at = self.key("key", key)
         if self.pace == "waiting":
             return self.hear_result(at)
         if listen:
@@ -372,14 +411,78 @@ class Player:
             time.sleep(0.05)
         raise Failed("the voice never fell silent")
 
+    # ---- the transcript's steps ----
+    def listen(self, keys, name):
+        """Keys, and all that was spoken after them until the voice fell silent."""
+        at = self.key(*keys)
+        self.keys[-1] = (at, name)
+        self.wait_quiet(after=at)
+        heard = [f"{u.state()}: {u.text}" for u in self.logs.since(at)]
+        self.steps.append((at, name, heard))
+        return heard
+
+    def hear_pressed(self, caption, key, name):
+        """A key on a button, and its announcement heard to its end, at either pace."""
+        self.move_to(caption)
+        at = self.key("key", key)
+        said = self.hear_result(at)
+        self.steps.append((at, name, [said]))
+        return said
+
+    def enter_on_digit_and_erase(self):
+        """Enter on a digit, then on "<": the digit typed, then taken back."""
+        expect(self.hear_pressed("1", "Return", "Enter on the digit «1»"), r"1\.")
+        expect(self.hear_pressed("<", "Return", "Enter on «<»"), r"Попытка 1, пусто\.")
+
+    def where_am_i(self):
+        self.listen(("key", "KP_Enter"), "KP_Enter, where am I")
+
+    def hear_history(self, button):
+        """Orca's notification history through its own commands: its last
+        notification, its previous one, then its list, newest first. From
+        «Игра 2», which does nothing with the keys of the list should the
+        toolkit hand one on."""
+        self.move_to("Игра 2")
+        if self.pace == "fluent":
+            self.wait_quiet(after=self.keys[-1][0])
+        self.listen(("keydown", "Insert", "key", "n", "keyup", "Insert"), "Insert+N, last notification")
+        self.listen(("keydown", "Insert", "key", "p", "keyup", "Insert"), "Insert+P, previous notification")
+        self.listen(("keydown", "Insert", "key", "l", "keyup", "Insert"), "Insert+L, list of notifications")
+        for _ in range(HISTORY_READ - 1):
+            self.listen(("key", "Down"), "Down, an older notification")
+        self.listen(("key", "Escape"), "Escape, out of the list")
+        self.move_to(button)
+
+    def abandon(self, button):
+        """A new game of the button's, then a key on the button that ends it:
+        Escape on «Игра 1» with a digit typed, Space on «Игра 2»."""
+        self.open_game(button, listen_to_rules=False)
+        if button == "Игра 1":
+            self.enabled = set(ROW) - {"0"}
+            self.hear_pressed("1", "space", "Space on the digit «1»")
+            self.move_to(button)
+            key, name = "Escape", "Escape on «Игра 1» during a game"
+        else:
+            key, name = "space", "Space on «Игра 2» during a game"
+        said = self.hear_pressed(button, key, name)
+        if "прервана" not in said:
+            raise Failed(f"{name} told '{said}', not that the game ended")
+        self.enabled = {"Игра 1", "Игра 2"}
+
+    def after_game(self, button):
+        self.hear_history(button)
+        self.abandon(button)
+
     # ---- the games ----
     def open_game(self, button, listen_to_rules):
         """The rules, then a new game, from its button."""
         self.move_to(button)
-        at = self.key("key", "space")
+        at = self.key("key", "Return" if self.transcribing else "space")
         rules = self.announcement_after(at)
         if not rules.startswith("Игра Тарвиклон"):
             raise Failed(f"{button} told '{rules}', not its rules")
+        if self.transcribing:
+            self.steps.append((at, f"Enter on «{button}»", [rules]))
         if listen_to_rules and self.pace == "waiting":
             self.hear_result(at)
         else:
@@ -408,10 +511,14 @@ class Player:
         start = self.open_game("Игра 1", listen_to_rules)
         expect(start, r"Игра 1\. Попытка 1, пусто\.")
         self.enabled = set(ROW) - {"0"}
+        if self.transcribing:
+            self.enter_on_digit_and_erase()
         history = []
         for n in range(1, 11):
             guess = player_next(history)
             said = self.type_guess(guess)
+            if self.transcribing and n == 1:
+                self.where_am_i()
             number, digits, score, message = game1_result(said)
             if (number, digits) != (n, guess):
                 raise Failed(f"guess {n}, {guess}, was told as '{said}'")
@@ -426,7 +533,11 @@ class Player:
     def game1_lost(self, listen_to_rules=False):
         self.open_game("Игра 1", listen_to_rules)
         self.enabled = set(ROW) - {"0"}
+        if self.transcribing:
+            self.enter_on_digit_and_erase()
         said = self.type_guess("1122")
+        if self.transcribing:
+            self.where_am_i()
         _, _, score, _ = game1_result(said)
         if score == "$$$$":
             return None  # the secret by chance: no loss to play
@@ -468,7 +579,12 @@ class Player:
             answer = str(player.places(code, guess))
             if answer not in possible:
                 raise Failed(f"the honest answer {answer} to {guess} is not among {possible}")
-            said = self.press(answer, listen=True)
+            enter = self.transcribing and move == 1
+            before = time.time()
+            said = self.press(answer, listen=True, key="Return" if enter else "space")
+            if enter:
+                self.steps.append((before, f"Enter on the answer «{answer}»", [said]))
+                self.where_am_i()
             if answer == "4":
                 expect(said, rf"Ход {move}, догадка {spaced(guess)}, ответ 4\. Комбинация угадана\.")
                 self.game_over("Игра 2", said)
@@ -576,9 +692,63 @@ def report(logs, p, name, since):
     return lost
 
 
-def main(pace, *games):
+def shortened(text, length=160):
+    """A long text's start, for a table whose timeline below gives it whole."""
+    return text if len(text) <= length else text[:length].rstrip() + " …"
+
+
+def write_transcript(out, logs, p, name, since, until):
+    """A game in markdown: its steps with what was heard, every key,
+    utterance and braille line in the order they came, and what Orca saved
+    for its notification history."""
+    logs.update()
+    out.write(f"## {name}, at a {p.pace} pace, {os.environ.get('LANG', 'C')}\n\n")
+    steps = [s for s in p.steps if since <= s[0] <= until]
+    if steps:
+        out.write("| at (s) | the player | heard |\n|---|---|---|\n")
+        for at, did, heard in steps:
+            out.write(f"| {at - since:.2f} | {did} | {' / '.join(map(shortened, heard)).replace('|', '/')} |\n")
+        out.write("\n")
+    out.write("Seconds from the game's start: keys; utterances the voice was asked to say, with start, end "
+              "(or cut) and state; Orca's braille line.\n\n```\n")
+    events = [(k, f"{k - since:7.2f}         key     {key}") for k, key in p.keys if since <= k <= until]
+    for u in logs.utterances:
+        if since <= u.start <= until:
+            finish = f"{(u.end or u.cut) - since:7.2f}" if (u.end or u.cut) else "    ..."
+            events.append((u.start, f"{u.start - since:7.2f} {finish} {u.state():7} [{u.language}] {u.text}"))
+    for when, line in logs.braille:
+        if since <= when <= until:
+            events.append((when, f"{when - since:7.2f}         braille {line}"))
+    for _, line in sorted(events, key=lambda e: e[0]):
+        out.write(line + "\n")
+    out.write("```\n\nWhat Orca saved for its notification history during the game, in order "
+              "(spoken, or only shown on the braille line):\n\n")
+    saved = sorted([(w, "spoken", t) for w, t in logs.saved] + [(w, "shown", t) for w, t in logs.shown])
+    for when, how, told in saved:
+        if since <= when <= until:
+            out.write(f"1. {when - since:.2f} {how}: {told}\n")
+    out.write("\n")
+
+
+def game_button(game):
+    return "Игра 2" if game.startswith("game2") else "Игра 1"
+
+
+def main(*arguments):
+    transcript = None
+    if arguments[:1] == ("--transcript",):
+        transcript, arguments = open(arguments[1], "w", encoding="utf-8"), arguments[2:]
+    try:
+        return play(transcript, *arguments)
+    finally:
+        if transcript:
+            transcript.close()
+
+
+def play(transcript, pace, *games):
     logs = Logs(os.environ["QUORLENDIX_VOICE_LOG"], os.environ["QUORLENDIX_ORCA_LOG"])
     p = Player(logs, pace)
+    p.transcribing = transcript is not None
     lost = 0
     heard_rules = set()
     for game in games:
@@ -593,10 +763,16 @@ def main(pace, *games):
             else:
                 outcome = p.game2(game.split(":", 1)[1], "2" not in heard_rules)
                 heard_rules.add("2")
+            if transcript:
+                p.after_game(game_button(game))
         except Failed as failure:
+            if transcript:
+                write_transcript(transcript, logs, p, game, since, time.time())
             report(logs, p, game, since)
             print(f"FAIL: {game} at a {pace} pace: {failure}")
             return 1
+        if transcript:
+            write_transcript(transcript, logs, p, game, since, time.time())
         lost += report(logs, p, game, since)
         print(f"ok: {game} at a {pace} pace: {outcome}")
     if lost:
