@@ -98,12 +98,13 @@ QStringList AccessibleButton::actionNames() const
     return QStringList{pressAction()} + QAccessibleWidget::actionNames();
 }
 
+// A button that is off takes no click.
 void AccessibleButton::doAction(const QString& action)
 {
-    if (action != pressAction()) {
-        QAccessibleWidget::doAction(action);
-    } else if (button().isEnabled()) {
+    if (action == pressAction()) {
         button().animateClick();
+    } else {
+        QAccessibleWidget::doAction(action);
     }
 }
 

@@ -183,6 +183,28 @@ private slots:
         QCOMPARE(reported, enabled);
     }
 
+    // A screen reader's click is the button's first action, and does what a
+    // press does, on a button that is on alone.
+    void theFirstActionOfAButtonPressesIt_data()
+    {
+        QTest::addColumn<int>("inRow");
+        QTest::addColumn<QString>("announced");
+        QTest::newRow("3") << 4 << u"3."_qs;
+        QTest::newRow("0, off in Game 1") << 1 << u"Игра 1. Попытка 1, пусто."_qs;
+    }
+    void theFirstActionOfAButtonPressesIt()
+    {
+        QFETCH(int, inRow);
+        QFETCH(QString, announced);
+        fixture_.deliver(kToGame1);
+        QAccessibleActionInterface* actions = button(inRow)->actionInterface();
+        QVERIFY(actions != nullptr);
+        QCOMPARE(actions->actionNames().value(0), QAccessibleActionInterface::pressAction());
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QTest::qWait(400);  // the toolkit's animated click, then the echo of the guess typed
+        QCOMPARE(announcement(), announced);
+    }
+
     void descriptionsSayWhatTheButtonDoesNow_data()
     {
         QTest::addColumn<Presses>("presses");
