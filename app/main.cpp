@@ -2,8 +2,7 @@
 #include <optional>
 #include <string>
 
-#include <QApplication>
-
+#include "app/accessibility/where_am_i.h"
 #include "app/core/clock.h"
 #include "app/core/random_draws.h"
 #include "app/session/process_edges.h"
@@ -41,7 +40,7 @@ int main(int argc, char* argv[])
         // -stylesheet, ...) changes the window. Its environment variables
         // still work.
         int toolkitArgc = std::min(argc, 1);
-        std::optional<QApplication> app(std::in_place, toolkitArgc, argv);
+        std::optional<quorlendix::GameApplication> app(std::in_place, toolkitArgc, argv);
         if (startUp.rescaledForTheScreen()) {
             app.emplace(toolkitArgc, argv);
         }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QLocale>
+#include <QPushButton>
 
 #include "app/accessibility/readable_window.h"
 #include "app/shell/announcements.h"
@@ -14,8 +15,14 @@ namespace {
 QAccessibleInterface* AccessibleWindowFor(const QString& /*className*/, QObject* object)
 {
     auto* widget = qobject_cast<QWidget*>(object);
-    auto* readable = dynamic_cast<ReadableWindow*>(object);
-    return widget != nullptr && readable != nullptr ? new AccessibleWindow(*widget, *readable) : nullptr;
+    if (auto* readable = dynamic_cast<ReadableWindow*>(object); widget != nullptr && readable != nullptr) {
+        return new AccessibleWindow(*widget, *readable);
+    }
+    auto* button = qobject_cast<QPushButton*>(object);
+    if (button != nullptr && dynamic_cast<ReadableWindow*>(button->parentWidget()) != nullptr) {
+        return new AccessibleButton(*button);
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -24,9 +31,11 @@ AccessibleWindow::AccessibleWindow(QWidget& window, const ReadableWindow& readab
     : QAccessibleWidget(&window, QAccessible::Window),
       readable_(readable),
       geometry_(window, readable.fonts()),
+      buttonRow_(new AccessibleButtonRow(window, readable.game())),
       page_(new AccessiblePage(window, readable.game(), geometry_)),
       board_(new AccessibleBoard(window, readable.game(), geometry_)),
       statusLine_(new AccessibleStatusLine(window, geometry_)),
+      buttonRowId_(QAccessible::registerAccessibleInterface(buttonRow_)),
       pageId_(QAccessible::registerAccessibleInterface(page_)),
       boardId_(QAccessible::registerAccessibleInterface(board_)),
       statusLineId_(QAccessible::registerAccessibleInterface(statusLine_))
@@ -38,6 +47,7 @@ AccessibleWindow::~AccessibleWindow()
     QAccessible::deleteAccessibleInterface(statusLineId_);
     QAccessible::deleteAccessibleInterface(boardId_);
     QAccessible::deleteAccessibleInterface(pageId_);
+    QAccessible::deleteAccessibleInterface(buttonRowId_);
 }
 
 QString AccessibleWindow::text(QAccessible::Text t) const
@@ -50,26 +60,19 @@ QString AccessibleWindow::text(QAccessible::Text t) const
 
 int AccessibleWindow::childCount() const
 {
-    return QAccessibleWidget::childCount() + static_cast<int>(parts().size());
+    return static_cast<int>(parts().size());
 }
 
 QAccessibleInterface* AccessibleWindow::child(int index) const
 {
-    const int buttons = QAccessibleWidget::childCount();
-    if (index >= buttons && index < childCount()) {
-        return parts()[static_cast<std::size_t>(index - buttons)];
-    }
-    return QAccessibleWidget::child(index);
+    return index >= 0 && index < childCount() ? parts()[static_cast<std::size_t>(index)] : nullptr;
 }
 
 int AccessibleWindow::indexOfChild(const QAccessibleInterface* child) const
 {
     const auto all = parts();
     const auto* part = std::find(all.begin(), all.end(), child);
-    if (part != all.end()) {
-        return QAccessibleWidget::childCount() + static_cast<int>(part - all.begin());
-    }
-    return QAccessibleWidget::indexOfChild(child);
+    return part != all.end() ? static_cast<int>(part - all.begin()) : -1;
 }
 
 // The bus's Application.GetLocale reads the toolkit's default locale.

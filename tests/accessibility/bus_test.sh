@@ -3,7 +3,7 @@
 # of it reads a window: the buttons with their names, descriptions and
 # states; the page's text, the board's rows and the announcement after every
 # step of both games, played through real X input and read only from the
-# bus; where the page, the status line and the rows stand; the page's
+# bus; where things stand, told on Orca's "where am I" key; where the page, the status line and the rows stand; the page's
 # attribute runs walked to their end on every screen; the language the
 # game tells; and how many events each press sends, the announcement's
 # first.
@@ -103,6 +103,27 @@ expect_buttons start 1000000001
 [ "$(read_bus locale)" = ru_RU ] || fail "the game's locale on the bus is '$(read_bus locale)' under $LANG"
 pass "the buttons are named by their captions, described, and only the game buttons enabled at the start; the game tells the bus its locale is ru_RU under $LANG"
 
+# Keypad Enter, Orca's "where am I": the row of buttons is named for where
+# things stand, matching an extended regular expression, and a second later
+# is nameless again, in one event each and no other.
+where_am_i() {
+  local expected=$1 from named="" sent_on_ask
+  [ -z "$(read_bus row-name)" ] || fail "the row of buttons is named '$(read_bus row-name)' before the player asked"
+  from=$(now)
+  xdotool key KP_Enter
+  for _ in $(seq 10); do
+    named=$(read_bus row-name)
+    [[ $named =~ $expected ]] && break
+  done
+  [[ $named =~ $expected ]] || fail "on keypad Enter the row of buttons is named '$named', not /$expected/"
+  sleep 1.5
+  [ -z "$(read_bus row-name)" ] || fail "the row of buttons is still named '$(read_bus row-name)' after a second"
+  sent_on_ask=$(events_since "$from")
+  [ "$sent_on_ask" = $'object:property-change:accessible-name tool bar\nobject:property-change:accessible-name tool bar' ] \
+    || fail "keypad Enter sent the bus: $sent_on_ask"
+  pass "keypad Enter named the row of buttons '$named' and took the name back, one event each: $(paste -sd, <<<"$sent_on_ask")"
+}
+
 # ---- the keyboard: Tab goes over the disabled buttons, Space presses ----
 focus_on() {
   for _ in $(seq 50); do
@@ -201,6 +222,7 @@ for kind in first_digit further_digit taken_back emptied on_empty; do
   [ "$(head -n 2 <<<"$key_events")" = "$first_announced" ] || fail "$kind did not send the announcement first: $key_events"
   pass "$kind: $count events, the announcement first: $(paste -sd, <<<"$key_events")"
 done
+where_am_i '^Игра 1\. Попытка 1 из 51, пусто\.$'
 { grep -q $'\tПопытка 1, пусто.$' "$events" && grep -q $'\t1 2.$' "$events"; } \
   || fail "a client that keeps what it read did not read each announcement as it came: $(cut -f6 "$events" | grep . | paste -sd '|')"
 pass "a client that keeps what it read read every announcement fresh when shown: $(cut -f6 "$events" | grep . | tail -n 5 | paste -sd '|')"
@@ -278,6 +300,8 @@ for (( move = 1; ; move++ )); do
   guess=${guess%% *}
   answer=$(player places "$code" "$guess")
   [ "$move" -gt 1 ] || announced "Игра 2. Ход 1, догадка $(spaced "$guess"). $(possible)"
+  # The focus is on an answer from the second move on.
+  [ "$move" -ne 2 ] || where_am_i "^Игра 2\. Ход 2, догадка $(spaced "$guess")\. $(possible)\$"
   from=$(now)
   press "$answer"
   [ "$answer" = 4 ] && break

@@ -13,7 +13,10 @@ PACE    waiting: hears every result to its end before the next key; moves
         cuts the result off and says it again, and the player goes on from
         what it said; at a game's end the last line of Orca's flat review
         (Insert+KP_Page_Up), the focus having moved, says the end again;
-        after the lost game, flat review reads the board's first line.
+        after the lost game, flat review reads the board's first line, and
+        goes down the first two columns guess by guess.
+        At either pace, keypad Enter (Orca's "where am I") after Game 1's
+        first guess and on Game 2's second move tells where the game stands.
 GAME    game1-won; game1-lost, a first guess, 49 misses typed as fast as
         keys repeat with the last of them heard, and the 51st guess;
         game2:CODE, CODE on paper, answered honestly.
@@ -372,6 +375,22 @@ class Player:
             time.sleep(0.02)
         raise Failed(f"{name} said nothing")
 
+    def where_am_i(self, state):
+        """Keypad Enter, Orca's "where am I": where the game stands, matching
+        the pattern, before the row of buttons and the focused button, heard
+        to its end. Orca's echo of the key comes first."""
+        at = self.key("key", "KP_Enter")
+        self.keys[-1] = (at, "KP_Enter")
+        deadline = time.time() + PATIENCE
+        while time.time() < deadline:
+            for u in self.logs.since(at):
+                if u.end and re.search(r"нажимаемая кнопка|push button", u.text):
+                    said = self.logs.understood(u.text)
+                    expect(said, rf"{state} (?:панель инструментов|tool bar) .+")
+                    return said
+            time.sleep(0.02)
+        raise Failed("KP_Enter never told the focused button")
+
     def burst(self, spaces):
         """Space on the focused button as fast as keys repeat, then the last
         result of the burst: heard to its end, or, when the burst's own keys
@@ -523,6 +542,8 @@ class Player:
             if (number, digits) != (n, guess):
                 raise Failed(f"guess {n}, {guess}, was told as '{said}'")
             history.append(f"{guess}:{score}")
+            if n == 1 and score != "$$$$":
+                self.where_am_i(r"Игра 1\. Попытка 2 из 51, пусто\.")
             if score == "$$$$":
                 if message != "Комбинация угадана.":
                     raise Failed(f"the win was told as '{said}'")
@@ -558,12 +579,29 @@ class Player:
         """Flat review from the top: the buttons' line, then the board's
         first line, where the three columns of a full board stand side by
         side, each guess with its number, once; the next item, the second
-        column's guess."""
+        column's guess. Then the board in the order it was played: from
+        the first guess down its column, by "review below", and from the
+        second column's first guess down that one."""
+        self.review_top_line()
+        item = self.hear_review(("key", "KP_Left"), "KP_Left")
+        expect(item, r"Попытка 1, [1-6 ]+, [^П]+")
+        for n in (2, 3):
+            expect(self.review_below(), rf"Попытка {n}, [1-6 ]+, [^П]+")
+        self.review_top_line()
+        for n in (19, 20):
+            expect(self.review_below(), rf"Попытка {n}, [1-6 ]+, [^П]+")
+
+    def review_top_line(self):
+        """The board's first line, then its second item: the first guess of the second column."""
         self.hear_review(("keydown", "Insert", "key", "KP_Home", "keyup", "Insert"), "Insert+KP_Home")
         line = self.hear_review(("key", "KP_Page_Up"), "KP_Page_Up")
         expect(line, r"Попытка 1, [1-6 ]+, [^П]+ Попытка 18, [1-6 ]+, [^П]+ Попытка 35, [1-6 ]+, [^П]+")
         item = self.hear_review(("key", "KP_Right"), "KP_Right")
         expect(item, r"Попытка 18, [1-6 ]+, [^П]+")
+
+    def review_below(self):
+        """Insert+KP_Right, Orca's "review below": the item under the one reviewed, on the next line."""
+        return self.hear_review(("keydown", "Insert", "key", "KP_Right", "keyup", "Insert"), "Insert+KP_Right")
 
     def game2(self, code, listen_to_rules=True):
         said = self.open_game("Игра 2", listen_to_rules)
@@ -576,6 +614,8 @@ class Player:
                 self.focus = nearest(self.focus, possible)
                 if self.pace == "waiting":
                     self.hear_button(self.focus, self.keys[-1][0])
+            if move == 2:
+                self.where_am_i(rf"Игра 2\. Ход 2, догадка {spaced(guess)}\. Возможн[^.]+\.")
             answer = str(player.places(code, guess))
             if answer not in possible:
                 raise Failed(f"the honest answer {answer} to {guess} is not among {possible}")

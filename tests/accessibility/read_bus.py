@@ -8,6 +8,7 @@
     read_bus.py announcement    what the status line said last
     read_bus.py status-name     the status line's name
     read_bus.py focused         the name of the button that has the keyboard focus
+    read_bus.py row-name        the name of the row that holds the buttons
     read_bus.py rows            the board's rows as its list names them, a line a row
     read_bus.py places          "x y width height" of the window, the page, the status line,
                                 the buttons together and each row of the board, a line each
@@ -44,6 +45,15 @@ def children_of_role(parent, role):
     return [child for child in parent if child.getRole() == role]
 
 
+def button_row(window):
+    (row,) = children_of_role(window, pyatspi.ROLE_TOOL_BAR)
+    return row
+
+
+def buttons_of(window):
+    return children_of_role(button_row(window), pyatspi.ROLE_PUSH_BUTTON)
+
+
 def page_of(window):
     (page,) = children_of_role(window, pyatspi.ROLE_LABEL)
     return page.queryText()
@@ -68,7 +78,7 @@ def places(window):
     yield "window", box(window)
     yield "page", box(page)
     yield "status", box(line)
-    yield "buttons", union([box(b) for b in children_of_role(window, pyatspi.ROLE_PUSH_BUTTON)])
+    yield "buttons", union([box(b) for b in buttons_of(window)])
     for row in board:
         yield "row", box(row)
 
@@ -132,7 +142,7 @@ def main(command, *args):
     if command == "page":
         print(page_of(window).getText(0, -1))
     elif command == "buttons":
-        for button in children_of_role(window, pyatspi.ROLE_PUSH_BUTTON):
+        for button in buttons_of(window):
             enabled = button.getState().contains(pyatspi.STATE_ENABLED)
             print(f"{button.name}\t{button.description}\t{int(enabled)}")
     elif command == "colour":
@@ -143,9 +153,11 @@ def main(command, *args):
             return 1
         print(text.getAttributeValue(offset, "fg-color") or "")
     elif command == "focused":
-        for button in children_of_role(window, pyatspi.ROLE_PUSH_BUTTON):
+        for button in buttons_of(window):
             if button.getState().contains(pyatspi.STATE_FOCUSED):
                 print(button.name)
+    elif command == "row-name":
+        print(button_row(window).name)
     elif command == "announcement":
         (line,) = children_of_role(window, pyatspi.ROLE_STATUS_BAR)
         print(line[0][0].name)

@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include "app/accessibility/where_am_i.h"
 #include "app/core/page_text.h"
 #include "app/shell/screen_reading.h"
 #include "app/shell/spoken_screen.h"
@@ -26,9 +27,12 @@ using namespace quorlendix::testing;
 
 namespace {
 
-constexpr int kButtonsThenPage = static_cast<int>(kButtonCount);
-constexpr int kBoard = kButtonsThenPage + 1;
-constexpr int kStatusLine = kButtonsThenPage + 2;
+constexpr int kButtons = static_cast<int>(kButtonCount);
+// The window's parts in their order.
+constexpr int kButtonRow = 0;
+constexpr int kPage = 1;
+constexpr int kBoard = 2;
+constexpr int kStatusLine = 3;
 
 // The buttons' names in the order of the row on screen, which is the tab
 // order: their captions, but "<", which is named for what it does.
@@ -66,18 +70,27 @@ private slots:
     }
     void cleanup() { fixture_.close(); }
 
-    void theWindowHoldsTheButtonsThenThePageTheBoardAndTheStatusLine()
+    void theWindowHoldsTheButtonRowThenThePageTheBoardAndTheStatusLine()
     {
         QAccessibleInterface* window = windowInterface();
         QCOMPARE(window->role(), QAccessible::Window);
         QCOMPARE(window->text(QAccessible::Name), u"Quorlendix"_qs);
-        QCOMPARE(window->childCount(), kButtonsThenPage + 3);
-        for (int i = 0; i < kButtonsThenPage; ++i) {
-            QAccessibleInterface* button = window->child(i);
+        QCOMPARE(window->childCount(), 4);
+        QAccessibleInterface* row = window->child(kButtonRow);
+        QCOMPARE(row->childCount(), kButtons);
+        for (int i = 0; i < kButtons; ++i) {
+            QAccessibleInterface* button = row->child(i);
             QCOMPARE(button->role(), QAccessible::Button);
             QCOMPARE(button->text(QAccessible::Name), kNamesInRow[i]);
+            QCOMPARE(button->parent(), row);
+            QCOMPARE(row->indexOfChild(button), i);
+            QVERIFY(Contains(row->rect(), button->rect()));
+            QCOMPARE(window->childAt(button->rect().center().x(), button->rect().center().y()), row);
+            QCOMPARE(row->childAt(button->rect().center().x(), button->rect().center().y()), button);
         }
-        const std::array<std::pair<int, QAccessible::Role>, 3> parts{{{kButtonsThenPage, QAccessible::StaticText},
+        QCOMPARE(row->text(QAccessible::Name), QString());
+        const std::array<std::pair<int, QAccessible::Role>, 4> parts{{{kButtonRow, QAccessible::ToolBar},
+                                                                      {kPage, QAccessible::StaticText},
                                                                       {kBoard, QAccessible::List},
                                                                       {kStatusLine, QAccessible::StatusBar}}};
         for (const auto& [index, role] : parts) {
@@ -105,6 +118,51 @@ private slots:
         QCOMPARE(QLocale().name(), u"ru_RU"_qs);
     }
 
+    // Orca's "where am I" keys name the row of buttons for where things
+    // stand, for the second it takes Orca to read it; no other key does.
+    void whereAmIKeysNameTheButtonRowForAMoment_data()
+    {
+        QTest::addColumn<int>("held");  // a key held down before, or 0
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("keypad");
+        QTest::addColumn<bool>("asks");
+        QTest::newRow("keypad Enter") << 0 << int(Qt::Key_Enter) << true << true;
+        QTest::newRow("Caps Lock and Return") << int(Qt::Key_CapsLock) << int(Qt::Key_Return) << false << true;
+        QTest::newRow("Return") << 0 << int(Qt::Key_Return) << false << false;
+        QTest::newRow("keypad Enter with Insert held") << int(Qt::Key_Insert) << int(Qt::Key_Enter) << true << false;
+        QTest::newRow("keypad Enter with Caps Lock held")
+            << int(Qt::Key_CapsLock) << int(Qt::Key_Enter) << true << false;
+        QTest::newRow("Space") << 0 << int(Qt::Key_Space) << false << false;
+    }
+    void whereAmIKeysNameTheButtonRowForAMoment()
+    {
+        QFETCH(int, held);
+        QFETCH(int, key);
+        QFETCH(bool, keypad);
+        QFETCH(bool, asks);
+        fixture_.deliver(kToGame1);
+        fixture_.type(u"12"_qs);
+        WhereAmIKeys keys;
+        fixture_.button(Button::Command4)->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), fixture_.button(Button::Command4));
+        const auto see = [&keys](QEvent::Type type, int code, Qt::KeyboardModifiers modifiers) {
+            keys.see(QKeyEvent(type, code, modifiers));
+        };
+        if (held != 0) {
+            see(QEvent::KeyPress, held, Qt::NoModifier);
+        }
+        see(QEvent::KeyPress, key, keypad ? Qt::KeypadModifier : Qt::NoModifier);
+        QAccessibleInterface* row = windowInterface()->child(kButtonRow);
+        QCOMPARE(row->text(QAccessible::Name), asks ? u"Игра 1. Попытка 1 из 51, набрано 1 2."_qs : QString());
+        QTRY_COMPARE_WITH_TIMEOUT(row->text(QAccessible::Name), QString(), 2000);
+        if (held != 0) {  // let go, the key alone asks only if it does by itself
+            see(QEvent::KeyRelease, held, Qt::NoModifier);
+            see(QEvent::KeyPress, key, keypad ? Qt::KeypadModifier : Qt::NoModifier);
+            const bool alone = key == Qt::Key_Enter && keypad;
+            QCOMPARE(row->text(QAccessible::Name).isEmpty(), !alone);
+        }
+    }
+
     void disabledButtonsAreReportedDisabled_data()
     {
         QTest::addColumn<Presses>("presses");
@@ -119,10 +177,32 @@ private slots:
         QFETCH(QString, enabled);
         fixture_.deliver(presses);
         QString reported;
-        for (int i = 0; i < kButtonsThenPage; ++i) {
-            reported += windowInterface()->child(i)->state().disabled ? u'0' : u'1';
+        for (int i = 0; i < kButtons; ++i) {
+            reported += button(i)->state().disabled ? u'0' : u'1';
         }
         QCOMPARE(reported, enabled);
+    }
+
+    // A screen reader's click is the button's first action, and does what a
+    // press does, on a button that is on alone.
+    void theFirstActionOfAButtonPressesIt_data()
+    {
+        QTest::addColumn<int>("inRow");
+        QTest::addColumn<QString>("announced");
+        QTest::newRow("3") << 4 << u"3."_qs;
+        QTest::newRow("0, off in Game 1") << 1 << u"Игра 1. Попытка 1, пусто."_qs;
+    }
+    void theFirstActionOfAButtonPressesIt()
+    {
+        QFETCH(int, inRow);
+        QFETCH(QString, announced);
+        fixture_.deliver(kToGame1);
+        QAccessibleActionInterface* actions = button(inRow)->actionInterface();
+        QVERIFY(actions != nullptr);
+        QCOMPARE(actions->actionNames().value(0), QAccessibleActionInterface::pressAction());
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QTest::qWait(400);  // the toolkit's animated click, then the echo of the guess typed
+        QCOMPARE(announcement(), announced);
     }
 
     void descriptionsSayWhatTheButtonDoesNow_data()
@@ -148,7 +228,7 @@ private slots:
         QFETCH(int, inRow);
         QFETCH(QString, description);
         fixture_.deliver(presses);
-        QCOMPARE(windowInterface()->child(inRow)->text(QAccessible::Description), description);
+        QCOMPARE(button(inRow)->text(QAccessible::Description), description);
     }
 
     // The window's description tells where the player stands whenever a
@@ -494,8 +574,8 @@ private slots:
         const QRect window(fixture_.window().mapToGlobal(QPoint(0, 0)), fixture_.window().size());
         const QRect pageBox = page()->rect();
         int buttonsFoot = 0;
-        for (int i = 0; i < kButtonsThenPage; ++i) {
-            buttonsFoot = std::max(buttonsFoot, windowInterface()->child(i)->rect().bottom());
+        for (int i = 0; i < kButtons; ++i) {
+            buttonsFoot = std::max(buttonsFoot, button(i)->rect().bottom());
         }
         QCOMPARE(pageBox.top(), buttonsFoot + 1);
         QCOMPARE(pageBox.bottom(), window.bottom());
@@ -625,9 +705,9 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), from);
         QTest::keyClick(from, Qt::Key_Space);
         QCOMPARE(QApplication::focusWidget(), to);
-        QVERIFY(windowInterface()->child(buttonInRow(handedTo))->state().focused);
+        QVERIFY(button(buttonInRow(handedTo))->state().focused);
         if (from != to) {
-            QVERIFY(!windowInterface()->child(buttonInRow(focused))->state().focused);
+            QVERIFY(!button(buttonInRow(focused))->state().focused);
             QVERIFY(to->grab().toImage() != toUnfocused);
         }
     }
@@ -637,7 +717,12 @@ private:
     {
         return QAccessible::queryAccessibleInterface(&fixture_.window());
     }
-    [[nodiscard]] QAccessibleInterface* page() const { return windowInterface()->child(kButtonsThenPage); }
+    [[nodiscard]] QAccessibleInterface* page() const { return windowInterface()->child(kPage); }
+    // A button by its place in the row.
+    [[nodiscard]] QAccessibleInterface* button(int inRow) const
+    {
+        return windowInterface()->child(kButtonRow)->child(inRow);
+    }
     // Where the ink of a text of the page stands in the window's picture:
     // the last one printed with these characters.
     [[nodiscard]] QRect paintedInkOf(const QString& shown) const
