@@ -387,6 +387,7 @@ class Player:
                 if u.end and re.search(r"нажимаемая кнопка|push button", u.text):
                     said = self.logs.understood(u.text)
                     expect(said, rf"{state} (?:панель инструментов|tool bar) .+")
+                    self.steps.append((at, "KP_Enter, where am I", [said]))
                     return said
             time.sleep(0.02)
         raise Failed("KP_Enter never told the focused button")
@@ -452,9 +453,6 @@ class Player:
         """Enter on a digit, then on "<": the digit typed, then taken back."""
         expect(self.hear_pressed("1", "Return", "Enter on the digit «1»"), r"1\.")
         expect(self.hear_pressed("<", "Return", "Enter on «<»"), r"Попытка 1, пусто\.")
-
-    def where_am_i(self):
-        self.listen(("key", "KP_Enter"), "KP_Enter, where am I")
 
     def hear_history(self, button):
         """Orca's notification history through its own commands: its last
@@ -536,8 +534,6 @@ class Player:
         for n in range(1, 11):
             guess = player_next(history)
             said = self.type_guess(guess)
-            if self.transcribing and n == 1:
-                self.where_am_i()
             number, digits, score, message = game1_result(said)
             if (number, digits) != (n, guess):
                 raise Failed(f"guess {n}, {guess}, was told as '{said}'")
@@ -557,11 +553,11 @@ class Player:
         if self.transcribing:
             self.enter_on_digit_and_erase()
         said = self.type_guess("1122")
-        if self.transcribing:
-            self.where_am_i()
         _, _, score, _ = game1_result(said)
         if score == "$$$$":
             return None  # the secret by chance: no loss to play
+        if self.transcribing:
+            self.where_am_i(r"Игра 1\. Попытка 2 из 51, пусто\.")
         wrong = subprocess.run([sys.executable, player.__file__, "wrong-digit", f"1122:{score}"], check=True,
                                capture_output=True, text=True).stdout.strip()
         self.move_to(wrong)
@@ -624,7 +620,6 @@ class Player:
             said = self.press(answer, listen=True, key="Return" if enter else "space")
             if enter:
                 self.steps.append((before, f"Enter on the answer «{answer}»", [said]))
-                self.where_am_i()
             if answer == "4":
                 expect(said, rf"Ход {move}, догадка {spaced(guess)}, ответ 4\. Комбинация угадана\.")
                 self.game_over("Игра 2", said)
