@@ -60,9 +60,7 @@ bool HasAll(const std::vector<std::string>& names, const std::vector<std::string
     });
 }
 
-}  // namespace
-
-std::vector<std::string> ToolkitPlatformNames(const std::vector<std::string>& wanted)
+QFileInfoList PluginFiles()
 {
     QFileInfoList plugins;
     for (const QString& folder : PluginFolders()) {
@@ -72,6 +70,14 @@ std::vector<std::string> ToolkitPlatformNames(const std::vector<std::string>& wa
             }
         }
     }
+    return plugins;
+}
+
+}  // namespace
+
+std::vector<std::string> ToolkitPlatformNames(const std::vector<std::string>& wanted)
+{
+    QFileInfoList plugins = PluginFiles();
     std::stable_partition(plugins.begin(), plugins.end(),
                           [&wanted](const QFileInfo& plugin) { return IsNamedForOneOf(plugin, wanted); });
     std::vector<std::string> names;
@@ -82,6 +88,19 @@ std::vector<std::string> ToolkitPlatformNames(const std::vector<std::string>& wa
         AddNamesOf(plugin.absoluteFilePath(), names);
     }
     return names;
+}
+
+void LoadPlatformPluginAhead(const std::string& platform)
+{
+    const QFileInfoList plugins = PluginFiles();
+    const auto named = std::find_if(plugins.begin(), plugins.end(), [&platform](const QFileInfo& plugin) {
+        return IsNamedForOneOf(plugin, {platform});
+    });
+    if (named != plugins.end()) {
+        QLibrary plugin(named->absoluteFilePath());
+        plugin.setLoadHints(QLibrary::PreventUnloadHint);  // as the toolkit loads its plugins
+        plugin.load();
+    }
 }
 
 }  // namespace quorlendix
