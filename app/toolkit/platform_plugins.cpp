@@ -93,8 +93,14 @@ std::vector<std::string> ToolkitPlatformNames(const std::vector<std::string>& wa
 void LoadPlatformPluginAhead(const std::string& platform)
 {
     const QFileInfoList plugins = PluginFiles();
+    // Named for it and saying so in its description: libqwayland-egl.so is
+    // named for wayland too, but is the plugin of wayland-egl.
     const auto named = std::find_if(plugins.begin(), plugins.end(), [&platform](const QFileInfo& plugin) {
-        return IsNamedForOneOf(plugin, {platform});
+        std::vector<std::string> names;
+        if (IsNamedForOneOf(plugin, {platform})) {
+            AddNamesOf(plugin.absoluteFilePath(), names);
+        }
+        return std::find(names.begin(), names.end(), platform) != names.end();
     });
     if (named != plugins.end()) {
         QLibrary plugin(named->absoluteFilePath());
