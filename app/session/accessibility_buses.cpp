@@ -99,35 +99,68 @@ std::string SessionBusAddress()
     return kAutolaunch;
 }
 
-// The bridge's calls wait for their replies as long as a bus takes; so do
-// these, and the look as a whole keeps the deadline. An error reply counts
-// as no reply: the bridge gets the same error at once.
-Message Call(DBusConnection* bus, const Message& call)
+struct UnrefPending {
+    void operator()(DBusPendingCall* pending) const { dbus_pending_call_unref(pending); }
+};
+using Pending = std::unique_ptr<DBusPendingCall, UnrefPending>;
+
+// A call sent without waiting for its reply: the calls of one look go out
+// together, and their replies come back in one round trip rather than one
+// each.
+Pending Send(DBusConnection* bus, const Message& call)
 {
-    if (!call) {
+    DBusPendingCall* pending = nullptr;
+    if (!call || dbus_connection_send_with_reply(bus, call.get(), &pending, DBUS_TIMEOUT_INFINITE) == 0) {
         return nullptr;
     }
-    DBusError error;
-    dbus_error_init(&error);
-    Message reply(dbus_connection_send_with_reply_and_block(bus, call.get(), DBUS_TIMEOUT_INFINITE, &error));
-    dbus_error_free(&error);
+    return Pending(pending);  // none where the bus has gone
+}
+
+// The bridge's calls wait for their replies as long as a bus takes; so does
+// this, and the look as a whole keeps the deadline. An error reply counts as
+// no reply: the bridge gets the same error at once.
+Message Reply(const Pending& pending)
+{
+    if (!pending) {
+        return nullptr;
+    }
+    dbus_pending_call_block(pending.get());
+    Message reply(dbus_pending_call_steal_reply(pending.get()));
+    if (reply && dbus_message_get_type(reply.get()) == DBUS_MESSAGE_TYPE_ERROR) {
+        reply.reset();
+    }
     return reply;
 }
 
-// Connects and says hello, as every connection to a bus begins. The bus
-// library's own dbus_bus_register is not used: it holds a lock of the
-// library's while it waits, which the toolkit's connections take too.
-Connection Open(const std::string& address)
+Message Call(DBusConnection* bus, const Message& call)
+{
+    return Reply(Send(bus, call));
+}
+
+// Every connection to a bus begins with a hello; the calls after it may go
+// out before its reply comes.
+Pending SayHello(DBusConnection* bus)
+{
+    return Send(bus,
+                Message(dbus_message_new_method_call(DBUS_SERVICE_DBUS, DBUS_PATH_DBUS, DBUS_INTERFACE_DBUS, "Hello")));
+}
+
+Connection Connect(const std::string& address)
 {
     DBusError error;
     dbus_error_init(&error);
     Connection bus(dbus_connection_open_private(address.c_str(), &error));
     dbus_error_free(&error);
-    if (bus && !Call(bus.get(), Message(dbus_message_new_method_call(DBUS_SERVICE_DBUS, DBUS_PATH_DBUS,
-                                                                     DBUS_INTERFACE_DBUS, "Hello")))) {
-        bus.reset();
-    }
     return bus;
+}
+
+// Connects and says hello, as the bridge does. The bus library's own
+// dbus_bus_register is not used: it holds a lock of the library's while it
+// waits, which the toolkit's connections take too.
+bool Opens(const std::string& address)
+{
+    const Connection bus = Connect(address);
+    return bus && Reply(SayHello(bus.get()));
 }
 
 Message LauncherCall(const char* interface, const char* method)
@@ -135,30 +168,24 @@ Message LauncherCall(const char* interface, const char* method)
     return Message(dbus_message_new_method_call(kLauncher, kLauncherPath, interface, method));
 }
 
-bool LauncherIsThere(DBusConnection* session)
+// What the bridge asks the launcher once it owns its name. Asked with no
+// start of the launcher, so that where none owns the name the session bus
+// answers at once that none does, as the bridge finds before it asks.
+Pending AskTheLauncher(DBusConnection* session, const char* property)
 {
-    const Message call(
-        dbus_message_new_method_call(DBUS_SERVICE_DBUS, DBUS_PATH_DBUS, DBUS_INTERFACE_DBUS, "NameHasOwner"));
-    const char* name = kLauncher;
-    dbus_bool_t owned = FALSE;
-    if (call && dbus_message_append_args(call.get(), DBUS_TYPE_STRING, &name, DBUS_TYPE_INVALID) != 0) {
-        const Message reply = Call(session, call);
-        if (reply) {
-            dbus_message_get_args(reply.get(), nullptr, DBUS_TYPE_BOOLEAN, &owned, DBUS_TYPE_INVALID);
-        }
-    }
-    return owned != FALSE;
-}
-
-bool LauncherSays(DBusConnection* session, const char* property)
-{
-    const Message call = LauncherCall(DBUS_INTERFACE_PROPERTIES, "Get");
+    Message call = LauncherCall(DBUS_INTERFACE_PROPERTIES, "Get");
     const char* interface = "org.a11y.Status";
     if (!call || dbus_message_append_args(call.get(), DBUS_TYPE_STRING, &interface, DBUS_TYPE_STRING, &property,
                                           DBUS_TYPE_INVALID) == 0) {
-        return false;
+        return nullptr;
     }
-    const Message reply = Call(session, call);
+    dbus_message_set_auto_start(call.get(), FALSE);
+    return Send(session, call);
+}
+
+bool LauncherSaysYes(const Pending& asked)
+{
+    const Message reply = Reply(asked);
     DBusMessageIter arguments;
     DBusMessageIter variant;
     if (!reply || dbus_message_iter_init(reply.get(), &arguments) == 0 ||
@@ -202,14 +229,18 @@ void Look(Progress& progress, const std::string& busOnScreen)
             progress.sessionBusStarted(sessionAddress);
             progress.talkTo(Party::SessionBus, sessionAddress);
         }
-        const Connection session = Open(sessionAddress);
+        const Connection session = Connect(sessionAddress);
         if (!session) {
             return;
         }
-        const bool launcherIsThere = LauncherIsThere(session.get());
+        const Pending hello = SayHello(session.get());
+        const Pending screenReader = AskTheLauncher(session.get(), "ScreenReaderEnabled");
+        const Pending enabled = AskTheLauncher(session.get(), "IsEnabled");
+        if (!Reply(hello)) {
+            return;
+        }
         progress.talkTo(Party::Launcher, {});
-        if (launcherIsThere &&
-            (LauncherSays(session.get(), "ScreenReaderEnabled") || LauncherSays(session.get(), "IsEnabled"))) {
+        if (LauncherSaysYes(screenReader) || LauncherSaysYes(enabled)) {
             buses.push_back(LaunchersBus(session.get()));
         }
         buses.push_back(busOnScreen);
@@ -218,7 +249,7 @@ void Look(Progress& progress, const std::string& busOnScreen)
     for (const std::string& address : buses) {
         if (!address.empty() && std::find(opened.begin(), opened.end(), address) == opened.end()) {
             progress.talkTo(Party::AccessibilityBus, address);
-            Open(address);
+            Opens(address);
             opened.push_back(address);
         }
     }
@@ -236,14 +267,17 @@ std::string Named(const Talk& talk)
 
 }  // namespace
 
-std::string KeepTheBridgeFromWaiting(const std::string& accessibilityBusOnScreen)
+std::string KeepTheBridgeFromWaiting(const std::string& accessibilityBusOnScreen,
+                                     const std::function<void()>& meanwhile)
 {
     auto progress = std::make_shared<Progress>();
     const auto look = [progress, accessibilityBusOnScreen] {
         Look(*progress, accessibilityBusOnScreen);
         return true;
     };
-    const bool answered = WithinDeadline<bool>(kAnswerDeadline, look, [](bool /*late*/) {}).has_value();
+    const bool answered = WithinDeadline<bool>(
+                              kAnswerDeadline, look, [](bool /*late*/) {}, meanwhile)
+                              .has_value();
     if (const std::string started = progress->startedSessionBus(); !started.empty()) {
         setenv("DBUS_SESSION_BUS_ADDRESS", started.c_str(), 1);
     }

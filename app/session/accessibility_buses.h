@@ -9,6 +9,7 @@
 // bridge is pointed at an address that fails at once, and the game plays
 // without a screen reader this time.
 
+#include <functional>
 #include <string>
 
 namespace quorlendix {
@@ -17,7 +18,10 @@ namespace quorlendix {
 // window's, empty on Wayland or where it names none). Where one did not
 // answer, it changes the environment that the bridge reads and returns the
 // one line to print; otherwise it returns nothing. A session bus it had to
-// start is handed to the bridge in DBUS_SESSION_BUS_ADDRESS.
-std::string KeepTheBridgeFromWaiting(const std::string& accessibilityBusOnScreen);
+// start is handed to the bridge in DBUS_SESSION_BUS_ADDRESS. While the look
+// waits for the buses, the calling thread does meanwhile, which talks to no
+// bus nor reads the environment the look changes.
+std::string KeepTheBridgeFromWaiting(const std::string& accessibilityBusOnScreen,
+                                     const std::function<void()>& meanwhile);
 
 }  // namespace quorlendix

@@ -29,9 +29,13 @@ inline std::string WithinTheDeadline()
 }
 
 // What work returns, or nothing when it has not returned within the
-// deadline; a late result goes to discard on the work's own thread.
-template <typename Result, typename Work, typename Discard>
-std::optional<Result> WithinDeadline(std::chrono::milliseconds deadline, Work work, Discard discard)
+// deadline; a late result goes to discard on the work's own thread. While
+// the work waits for its party, the caller's own thread does meanwhile,
+// which is to wait on no outside party: its time counts against the
+// deadline too.
+template <typename Result, typename Work, typename Discard, typename Meanwhile>
+std::optional<Result> WithinDeadline(std::chrono::milliseconds deadline, Work work, Discard discard,
+                                     Meanwhile meanwhile)
 {
     struct Meeting {
         std::mutex mutex;
@@ -39,6 +43,7 @@ std::optional<Result> WithinDeadline(std::chrono::milliseconds deadline, Work wo
         std::optional<Result> result;
         bool abandoned = false;
     };
+    const auto givesUp = std::chrono::steady_clock::now() + deadline;
     auto meeting = std::make_shared<Meeting>();
     std::thread([meeting, work = std::move(work), discard = std::move(discard)]() mutable {
         Result result = work();
@@ -51,13 +56,20 @@ std::optional<Result> WithinDeadline(std::chrono::milliseconds deadline, Work wo
         meeting->result = std::move(result);
         meeting->returned.notify_one();
     }).detach();
+    meanwhile();
 
     std::unique_lock lock(meeting->mutex);
-    if (!meeting->returned.wait_for(lock, deadline, [&meeting] { return meeting->result.has_value(); })) {
+    if (!meeting->returned.wait_until(lock, givesUp, [&meeting] { return meeting->result.has_value(); })) {
         meeting->abandoned = true;
         return std::nullopt;
     }
     return std::move(meeting->result);
+}
+
+template <typename Result, typename Work, typename Discard>
+std::optional<Result> WithinDeadline(std::chrono::milliseconds deadline, Work work, Discard discard)
+{
+    return WithinDeadline<Result>(deadline, std::move(work), std::move(discard), [] {});
 }
 
 }  // namespace quorlendix

@@ -11,6 +11,7 @@
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 
@@ -115,11 +116,18 @@ constexpr int kLookEveryMilliseconds = 10;
 // own once the game has no more use for them.
 void ReapLater(pid_t child, int output)
 {
-    std::thread([child, output] {
-        ReadAll(output);
+    try {
+        std::thread([child, output] {
+            ReadAll(output);
+            close(output);
+            EndedWell(child);
+        }).detach();
+    } catch (const std::system_error&) {
+        // Where the limits leave no thread, the launcher's output goes
+        // unread: it ends on the closed pipe, and stays unreaped until the
+        // game ends.
         close(output);
-        EndedWell(child);
-    }).detach();
+    }
 }
 
 // What dbus-launch prints, or, as soon as a bus stands on the display, that

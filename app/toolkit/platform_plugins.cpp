@@ -60,9 +60,7 @@ bool HasAll(const std::vector<std::string>& names, const std::vector<std::string
     });
 }
 
-}  // namespace
-
-std::vector<std::string> ToolkitPlatformNames(const std::vector<std::string>& wanted)
+QFileInfoList PluginFiles()
 {
     QFileInfoList plugins;
     for (const QString& folder : PluginFolders()) {
@@ -72,6 +70,14 @@ std::vector<std::string> ToolkitPlatformNames(const std::vector<std::string>& wa
             }
         }
     }
+    return plugins;
+}
+
+}  // namespace
+
+std::vector<std::string> ToolkitPlatformNames(const std::vector<std::string>& wanted)
+{
+    QFileInfoList plugins = PluginFiles();
     std::stable_partition(plugins.begin(), plugins.end(),
                           [&wanted](const QFileInfo& plugin) { return IsNamedForOneOf(plugin, wanted); });
     std::vector<std::string> names;
@@ -82,6 +88,25 @@ std::vector<std::string> ToolkitPlatformNames(const std::vector<std::string>& wa
         AddNamesOf(plugin.absoluteFilePath(), names);
     }
     return names;
+}
+
+void LoadPlatformPluginAhead(const std::string& platform)
+{
+    const QFileInfoList plugins = PluginFiles();
+    // Named for it and saying so in its description: libqwayland-egl.so is
+    // named for wayland too, but is the plugin of wayland-egl.
+    const auto named = std::find_if(plugins.begin(), plugins.end(), [&platform](const QFileInfo& plugin) {
+        std::vector<std::string> names;
+        if (IsNamedForOneOf(plugin, {platform})) {
+            AddNamesOf(plugin.absoluteFilePath(), names);
+        }
+        return std::find(names.begin(), names.end(), platform) != names.end();
+    });
+    if (named != plugins.end()) {
+        QLibrary plugin(named->absoluteFilePath());
+        plugin.setLoadHints(QLibrary::PreventUnloadHint);  // as the toolkit loads its plugins
+        plugin.load();
+    }
 }
 
 }  // namespace quorlendix

@@ -46,6 +46,13 @@ bool DrawAtScaleOne()
     return true;
 }
 
+// The platform the toolkit tries first of those the player named.
+std::string FirstPlatform(const std::string& named)
+{
+    const std::vector<std::string> platforms = PlatformNames(named);
+    return platforms.empty() ? std::string() : platforms.front();
+}
+
 bool ToolkitHas(const std::string& platform)
 {
     const std::vector<std::string> platforms = ToolkitPlatformNames({platform});
@@ -58,15 +65,16 @@ std::string StartUp::beforeToolkit()
 {
     playerScale_ = ScaleFromEnvironment();
     try {
-        const PlatformChoice choice = ChoosePlatform(SessionFromEnvironment(), ToolkitPlatformNames,
-                                                     [this](DisplayKind kind) { return probe_.opens(kind); });
+        const SessionVariables session = SessionFromEnvironment();
+        const PlatformChoice choice =
+            ChoosePlatform(session, ToolkitPlatformNames, [this](DisplayKind kind) { return probe_.opens(kind); });
         if (!choice.error.empty()) {
             return choice.error;
         }
         if (!choice.platform.empty()) {
             setenv("QT_QPA_PLATFORM", choice.platform.c_str(), 1);
         }
-        lookAtTheBuses();
+        lookAtTheBuses(choice.platform.empty() ? FirstPlatform(session.qtPlatform) : choice.platform);
     } catch (const std::system_error& error) {
         threadsStart_ = false;
         return NoThread(error);
@@ -94,10 +102,19 @@ std::string StartUp::onceStarted()
     return refusal;
 }
 
-void StartUp::lookAtTheBuses()
+// The plugin of the platform chosen is loaded while the look waits for the
+// buses: it is on the way to the window either way, and a look that waits
+// on answers takes as long as loading it.
+void StartUp::lookAtTheBuses(const std::string& platform)
 {
     busesLookedAt_ = true;
-    if (const std::string silentBus = KeepTheBridgeFromWaiting(probe_.accessibilityBusOnScreen()); !silentBus.empty()) {
+    const auto loadPlugin = [&platform] {
+        if (!platform.empty()) {
+            LoadPlatformPluginAhead(platform);
+        }
+    };
+    if (const std::string silentBus = KeepTheBridgeFromWaiting(probe_.accessibilityBusOnScreen(), loadPlugin);
+        !silentBus.empty()) {
         std::cerr << silentBus << '\n';
     }
 }
@@ -130,7 +147,7 @@ int StartUp::refuse(const std::string& line)
         }
         setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
         if (!busesLookedAt_) {
-            lookAtTheBuses();  // the message is read by a screen reader too
+            lookAtTheBuses(platform);  // the message is read by a screen reader too
         }
     } catch (const std::system_error& error) {
         std::cerr << NoThread(error) << '\n';

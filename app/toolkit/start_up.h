@@ -47,7 +47,7 @@ public:
     static void refuseWithoutFontsOnceShown();
 
 private:
-    void lookAtTheBuses();
+    void lookAtTheBuses(const std::string& platform);
     std::string platformThatShows();
 
     DisplayProbe probe_;
