@@ -5,7 +5,7 @@
 #include <QLocale>
 
 #include "app/accessibility/readable_window.h"
-#include "app/shell/announcements.h"
+#include "app/speech/announcements.h"
 
 namespace quorlendix {
 

@@ -9,7 +9,7 @@
 
 #include "app/core/window_model.h"
 #include "app/painting/window_fonts.h"
-#include "app/shell/page_fit.h"
+#include "app/routing/page_fit.h"
 
 namespace quorlendix {
 

@@ -9,7 +9,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "app/shell/page_fit.h"
+#include "app/routing/page_fit.h"
 
 namespace quorlendix {
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/shell/rules_screens.h"
+#include "app/routing/rules_screens.h"
 #include "game2/tests/game2_helpers.h"
 #include "tests/support/all_codes.h"
 #include "tests/support/exhaustive_walks.h"

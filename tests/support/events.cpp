@@ -1,6 +1,6 @@
 #include "tests/support/events.h"
 
-#include "app/shell/routing.h"
+#include "app/routing/routing.h"
 
 namespace quorlendix::testing {
 

@@ -6,7 +6,7 @@
 // changed; other events that change nothing tell nothing. A game in play
 // that an event abandons is said to be ended before the new screen.
 
-#include "app/shell/spoken_screen.h"
+#include "app/speech/spoken_screen.h"
 
 namespace quorlendix {
 

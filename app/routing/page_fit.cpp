@@ -1,4 +1,4 @@
-#include "app/shell/page_fit.h"
+#include "app/routing/page_fit.h"
 
 #include <cmath>
 #include <cstddef>
@@ -6,7 +6,7 @@
 #include "app/core/clock.h"
 #include "app/core/game.h"
 #include "app/core/random_draws.h"
-#include "app/shell/rules_screens.h"
+#include "app/routing/rules_screens.h"
 #include "game1/board1.h"
 #include "game1/scoring.h"
 #include "game2/board2.h"

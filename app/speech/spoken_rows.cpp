@@ -1,9 +1,9 @@
-#include "app/shell/spoken_rows.h"
+#include "app/speech/spoken_rows.h"
 
 #include <algorithm>
 
 #include "app/core/fixed_text.h"
-#include "app/shell/spoken_numbers.h"
+#include "app/speech/spoken_numbers.h"
 #include "game2/codes.h"
 
 namespace quorlendix {

@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/shell/announcements.h"
-#include "app/shell/routing.h"
+#include "app/routing/routing.h"
+#include "app/speech/announcements.h"
 #include "tests/support/events.h"
 #include "tests/support/test_game.h"
 #include "tests/support/texts.h"

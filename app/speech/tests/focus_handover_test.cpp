@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/shell/focus_handover.h"
-#include "app/shell/routing.h"
+#include "app/routing/routing.h"
+#include "app/speech/focus_handover.h"
 #include "tests/support/test_game.h"
 
 namespace quorlendix {

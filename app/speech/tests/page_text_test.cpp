@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/core/page_text.h"
+#include "app/speech/page_text.h"
 
 namespace quorlendix {
 namespace {

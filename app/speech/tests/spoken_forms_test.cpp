@@ -9,14 +9,14 @@
 #include <gtest/gtest.h>
 
 #include "app/core/fixed_text.h"
-#include "app/shell/cyrillic_case.h"
-#include "app/shell/routing.h"
-#include "app/shell/rules_screens.h"
-#include "app/shell/screen_shown.h"
-#include "app/shell/speakable_text.h"
-#include "app/shell/spoken_numbers.h"
-#include "app/shell/spoken_rows.h"
-#include "app/shell/spoken_screen.h"
+#include "app/routing/routing.h"
+#include "app/routing/rules_screens.h"
+#include "app/routing/screen_shown.h"
+#include "app/speech/cyrillic_case.h"
+#include "app/speech/speakable_text.h"
+#include "app/speech/spoken_numbers.h"
+#include "app/speech/spoken_rows.h"
+#include "app/speech/spoken_screen.h"
 #include "tests/support/test_game.h"
 #include "tests/support/texts.h"
 

@@ -1,8 +1,8 @@
-#include "app/shell/screen_reading.h"
+#include "app/speech/screen_reading.h"
 
 #include <array>
 
-#include "app/shell/screen_shown.h"
+#include "app/routing/screen_shown.h"
 #include "game1/board1.h"
 
 namespace quorlendix {

@@ -1,11 +1,11 @@
-#include "app/shell/speakable_text.h"
+#include "app/speech/speakable_text.h"
 
 #include <algorithm>
 #include <array>
 #include <utility>
 
 #include "app/core/fixed_text.h"
-#include "app/shell/cyrillic_case.h"
+#include "app/speech/cyrillic_case.h"
 
 namespace quorlendix {
 

@@ -1,8 +1,8 @@
-#include "app/shell/button_descriptions.h"
+#include "app/speech/button_descriptions.h"
 
 #include <array>
 
-#include "app/shell/screen_shown.h"
+#include "app/routing/screen_shown.h"
 
 namespace quorlendix {
 

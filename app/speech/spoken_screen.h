@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/core/game.h"
-#include "app/shell/screen_shown.h"
+#include "app/routing/screen_shown.h"
 
 namespace quorlendix {
 

@@ -1,14 +1,14 @@
-#include "app/shell/spoken_screen.h"
+#include "app/speech/spoken_screen.h"
 
 #include <algorithm>
 
 #include "app/core/buttons.h"
 #include "app/core/fixed_text.h"
-#include "app/shell/rules_screens.h"
-#include "app/shell/screen_reading.h"
-#include "app/shell/speakable_text.h"
-#include "app/shell/spoken_numbers.h"
-#include "app/shell/spoken_rows.h"
+#include "app/routing/rules_screens.h"
+#include "app/speech/screen_reading.h"
+#include "app/speech/speakable_text.h"
+#include "app/speech/spoken_numbers.h"
+#include "app/speech/spoken_rows.h"
 #include "game1/board1.h"
 #include "game1/scoring.h"
 #include "game2/board2.h"

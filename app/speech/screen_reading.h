@@ -2,7 +2,7 @@
 // How a screen reader reads the page of the screen shown.
 
 #include "app/core/game.h"
-#include "app/core/page_text.h"
+#include "app/speech/page_text.h"
 
 namespace quorlendix {
 

@@ -1,9 +1,9 @@
-#include "app/shell/focus_handover.h"
+#include "app/speech/focus_handover.h"
 
 #include <cstdlib>
 
 #include "app/core/buttons.h"
-#include "app/shell/screen_shown.h"
+#include "app/routing/screen_shown.h"
 
 namespace quorlendix {
 

@@ -1,4 +1,4 @@
-#include "app/shell/rules_screens.h"
+#include "app/routing/rules_screens.h"
 
 namespace quorlendix {
 

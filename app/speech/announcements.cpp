@@ -1,9 +1,9 @@
-#include "app/shell/announcements.h"
+#include "app/speech/announcements.h"
 
 #include <algorithm>
 
-#include "app/shell/cyrillic_case.h"
-#include "app/shell/spoken_numbers.h"
+#include "app/speech/cyrillic_case.h"
+#include "app/speech/spoken_numbers.h"
 #include "game1/board1.h"
 
 namespace quorlendix {

@@ -1,4 +1,4 @@
-#include "app/shell/screen_shown.h"
+#include "app/routing/screen_shown.h"
 
 #include <algorithm>
 

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/shell/routing.h"
-#include "app/shell/rules_screens.h"
-#include "app/shell/screen_shown.h"
+#include "app/routing/routing.h"
+#include "app/routing/rules_screens.h"
+#include "app/routing/screen_shown.h"
 #include "tests/support/events.h"
 #include "tests/support/test_game.h"
 #include "tests/support/window_reading.h"

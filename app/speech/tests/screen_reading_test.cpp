@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "app/shell/button_descriptions.h"
-#include "app/shell/routing.h"
-#include "app/shell/rules_screens.h"
-#include "app/shell/screen_reading.h"
-#include "app/shell/screen_shown.h"
+#include "app/routing/routing.h"
+#include "app/routing/rules_screens.h"
+#include "app/routing/screen_shown.h"
+#include "app/speech/button_descriptions.h"
+#include "app/speech/screen_reading.h"
 #include "game1/board1.h"
 #include "tests/support/events.h"
 #include "tests/support/test_game.h"

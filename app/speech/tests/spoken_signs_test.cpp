@@ -14,11 +14,11 @@
 
 #include <gtest/gtest.h>
 
-#include "app/shell/announcements.h"
-#include "app/shell/button_descriptions.h"
-#include "app/shell/cyrillic_case.h"
-#include "app/shell/routing.h"
-#include "app/shell/spoken_screen.h"
+#include "app/routing/routing.h"
+#include "app/speech/announcements.h"
+#include "app/speech/button_descriptions.h"
+#include "app/speech/cyrillic_case.h"
+#include "app/speech/spoken_screen.h"
 #include "tests/support/all_codes.h"
 #include "tests/support/events.h"
 #include "tests/support/exhaustive_walks.h"

@@ -1,4 +1,4 @@
-#include "app/core/page_text.h"
+#include "app/speech/page_text.h"
 
 #include <algorithm>
 #include <tuple>

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/shell/page_fit.h"
+#include "app/routing/page_fit.h"
 #include "tests/support/fakes.h"
 
 namespace quorlendix {

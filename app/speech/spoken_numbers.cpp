@@ -1,4 +1,4 @@
-#include "app/shell/spoken_numbers.h"
+#include "app/speech/spoken_numbers.h"
 
 #include <array>
 

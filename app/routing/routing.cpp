@@ -1,9 +1,9 @@
-#include "app/shell/routing.h"
+#include "app/routing/routing.h"
 
 #include <array>
 
-#include "app/shell/rules_screens.h"
-#include "app/shell/screen_shown.h"
+#include "app/routing/rules_screens.h"
+#include "app/routing/screen_shown.h"
 #include "game1/board1.h"
 #include "game1/guess_entry.h"
 #include "game1/secret.h"
