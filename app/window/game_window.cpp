@@ -8,7 +8,7 @@
 #include <QScreen>
 #include <QWindow>
 
-#include "app/painting/twips.h"
+#include "app/core/twips.h"
 #include "app/routing/routing.h"
 #include "app/speech/button_descriptions.h"
 #include "app/speech/focus_handover.h"

@@ -1,4 +1,4 @@
-#include "app/toolkit/refusal_window.h"
+#include "app/startup/toolkit/refusal_window.h"
 
 #include <QMessageBox>
 #include <QString>

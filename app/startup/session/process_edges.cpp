@@ -1,4 +1,4 @@
-#include "app/session/process_edges.h"
+#include "app/startup/session/process_edges.h"
 
 #include <cerrno>
 #include <csignal>

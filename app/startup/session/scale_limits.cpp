@@ -1,10 +1,10 @@
-#include "app/session/scale_limits.h"
+#include "app/startup/session/scale_limits.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 
-#include "app/session/environment_variable.h"
+#include "app/startup/session/environment_variable.h"
 
 namespace quorlendix {
 

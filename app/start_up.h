@@ -9,8 +9,8 @@
 
 #include <string>
 
-#include "app/session/display_probe.h"
-#include "app/session/scale_limits.h"
+#include "app/startup/session/display_probe.h"
+#include "app/startup/session/scale_limits.h"
 
 namespace quorlendix {
 

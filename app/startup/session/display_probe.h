@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "app/session/platform_choice.h"
+#include "app/startup/session/platform_choice.h"
 
 namespace quorlendix {
 

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/session/process_edges.h"
+#include "app/startup/session/process_edges.h"
 
 namespace quorlendix {
 namespace {

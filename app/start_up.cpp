@@ -1,4 +1,4 @@
-#include "app/toolkit/start_up.h"
+#include "app/start_up.h"
 
 #include <algorithm>
 #include <charconv>
@@ -10,14 +10,14 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "app/session/accessibility_buses.h"
-#include "app/session/environment_variable.h"
-#include "app/session/platform_choice.h"
-#include "app/toolkit/page_fonts.h"
-#include "app/toolkit/platform_plugins.h"
-#include "app/toolkit/refusal_window.h"
-#include "app/toolkit/screen_scale.h"
-#include "app/toolkit/toolkit_messages.h"
+#include "app/startup/session/accessibility_buses.h"
+#include "app/startup/session/environment_variable.h"
+#include "app/startup/session/platform_choice.h"
+#include "app/startup/toolkit/page_fonts.h"
+#include "app/startup/toolkit/platform_plugins.h"
+#include "app/startup/toolkit/refusal_window.h"
+#include "app/startup/toolkit/screen_scale.h"
+#include "app/startup/toolkit/toolkit_messages.h"
 
 namespace quorlendix {
 

@@ -1,9 +1,9 @@
-#include "app/painting/qt_text_metrics.h"
+#include "app/startup/toolkit/qt_text_metrics.h"
 
 #include <QFontMetrics>
 #include <QRect>
 
-#include "app/painting/twips.h"
+#include "app/core/twips.h"
 
 namespace quorlendix {
 

@@ -1,8 +1,8 @@
-#include "app/toolkit/page_fonts.h"
+#include "app/startup/toolkit/page_fonts.h"
 
 #include <QFontDatabase>
 
-#include "app/painting/window_fonts.h"
+#include "app/startup/toolkit/window_fonts.h"
 
 namespace quorlendix {
 

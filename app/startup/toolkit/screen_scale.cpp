@@ -1,4 +1,4 @@
-#include "app/toolkit/screen_scale.h"
+#include "app/startup/toolkit/screen_scale.h"
 
 #include <cmath>
 #include <vector>
@@ -6,8 +6,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "app/core/twips.h"
 #include "app/core/window_model.h"
-#include "app/painting/twips.h"
 
 namespace quorlendix {
 

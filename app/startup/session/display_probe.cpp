@@ -1,4 +1,4 @@
-#include "app/session/display_probe.h"
+#include "app/startup/session/display_probe.h"
 
 #include <cstdarg>
 #include <cstdlib>
@@ -7,8 +7,8 @@
 #include <wayland-client.h>
 #include <xcb/xcb.h>
 
-#include "app/session/answer_deadline.h"
-#include "app/session/x_properties.h"
+#include "app/startup/session/answer_deadline.h"
+#include "app/startup/session/x_properties.h"
 
 namespace quorlendix {
 

@@ -1,4 +1,4 @@
-#include "app/toolkit/platform_plugins.h"
+#include "app/startup/toolkit/platform_plugins.h"
 
 #include <algorithm>
 

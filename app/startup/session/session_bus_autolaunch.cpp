@@ -1,4 +1,4 @@
-#include "app/session/session_bus_autolaunch.h"
+#include "app/startup/session/session_bus_autolaunch.h"
 
 #include <algorithm>
 #include <array>
@@ -14,8 +14,8 @@
 #include <thread>
 #include <unistd.h>
 
-#include "app/session/display_session_bus.h"
-#include "app/session/environment_variable.h"
+#include "app/startup/session/display_session_bus.h"
+#include "app/startup/session/environment_variable.h"
 
 namespace quorlendix {
 

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/session/scale_limits.h"
+#include "app/startup/session/scale_limits.h"
 
 namespace quorlendix {
 namespace {

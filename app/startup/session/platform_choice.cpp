@@ -1,12 +1,12 @@
-#include "app/session/platform_choice.h"
+#include "app/startup/session/platform_choice.h"
 
 #include <algorithm>
 #include <cctype>
 #include <optional>
 #include <string_view>
 
-#include "app/session/answer_deadline.h"
-#include "app/session/environment_variable.h"
+#include "app/startup/session/answer_deadline.h"
+#include "app/startup/session/environment_variable.h"
 
 namespace quorlendix {
 

@@ -1,4 +1,4 @@
-#include "app/session/display_session_bus.h"
+#include "app/startup/session/display_session_bus.h"
 
 #include <cstdlib>
 #include <memory>
@@ -8,7 +8,7 @@
 
 #include <xcb/xcb.h>
 
-#include "app/session/x_properties.h"
+#include "app/startup/session/x_properties.h"
 
 namespace quorlendix {
 

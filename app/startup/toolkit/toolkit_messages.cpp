@@ -1,4 +1,4 @@
-#include "app/toolkit/toolkit_messages.h"
+#include "app/startup/toolkit/toolkit_messages.h"
 
 #include <cstdlib>
 #include <iostream>

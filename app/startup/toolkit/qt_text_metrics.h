@@ -8,8 +8,8 @@
 #include <QString>
 
 #include "app/core/window_model.h"
-#include "app/painting/window_fonts.h"
 #include "app/routing/page_fit.h"
+#include "app/startup/toolkit/window_fonts.h"
 
 namespace quorlendix {
 

@@ -1,4 +1,4 @@
-#include "app/session/accessibility_buses.h"
+#include "app/startup/session/accessibility_buses.h"
 
 #include <algorithm>
 #include <dbus/dbus.h>
@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/session/answer_deadline.h"
-#include "app/session/environment_variable.h"
-#include "app/session/session_bus_autolaunch.h"
+#include "app/startup/session/answer_deadline.h"
+#include "app/startup/session/environment_variable.h"
+#include "app/startup/session/session_bus_autolaunch.h"
 
 namespace quorlendix {
 

@@ -1,4 +1,4 @@
-#include "app/painting/window_fonts.h"
+#include "app/startup/toolkit/window_fonts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,8 +12,8 @@
 #include <QFontMetricsF>
 #include <QStringList>
 
-#include "app/painting/qt_text_metrics.h"
-#include "app/painting/twips.h"
+#include "app/core/twips.h"
+#include "app/startup/toolkit/qt_text_metrics.h"
 #include "game2/board2.h"
 
 namespace quorlendix {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/session/screen_fit.h"
+#include "app/startup/session/screen_fit.h"
 
 namespace quorlendix {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/session/answer_deadline.h"
+#include "app/startup/session/answer_deadline.h"
 
 namespace quorlendix {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/session/x_properties.h"
+#include "app/startup/session/x_properties.h"
 
 #include <cstdlib>
 #include <memory>

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/session/platform_choice.h"
+#include "app/startup/session/platform_choice.h"
 
 namespace quorlendix {
 namespace {

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "app/session/scale_limits.h"
+#include "app/startup/session/scale_limits.h"
 
 namespace quorlendix {
 

@@ -1,4 +1,4 @@
-#include "app/session/screen_fit.h"
+#include "app/startup/session/screen_fit.h"
 
 #include <algorithm>
 
