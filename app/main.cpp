@@ -5,9 +5,9 @@
 #include "app/accessibility/where_am_i.h"
 #include "app/core/clock.h"
 #include "app/core/random_draws.h"
-#include "app/session/process_edges.h"
-#include "app/toolkit/start_up.h"
-#include "app/toolkit/toolkit_messages.h"
+#include "app/start_up.h"
+#include "app/startup/session/process_edges.h"
+#include "app/startup/toolkit/toolkit_messages.h"
 #include "app/window/game_window.h"
 #include "app/window/window_destroyed_filter.h"
 

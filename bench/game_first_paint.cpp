@@ -8,8 +8,8 @@
 
 #include "app/core/clock.h"
 #include "app/core/random_draws.h"
-#include "app/toolkit/start_up.h"
-#include "app/toolkit/toolkit_messages.h"
+#include "app/start_up.h"
+#include "app/startup/toolkit/toolkit_messages.h"
 #include "app/window/game_window.h"
 #include "bench/first_paint.h"
 

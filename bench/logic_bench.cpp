@@ -7,7 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/shell/routing.h"
+#include "app/routing/routing.h"
 #include "bench/game2_check.h"
 #include "bench/positions.h"
 #include "tests/support/game2_player.h"

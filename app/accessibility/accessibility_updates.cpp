@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "app/accessibility/accessible_window.h"
-#include "app/shell/button_descriptions.h"
+#include "app/speech/button_descriptions.h"
 
 namespace quorlendix {
 

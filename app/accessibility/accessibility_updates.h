@@ -15,8 +15,8 @@
 
 #include "app/core/buttons.h"
 #include "app/core/game.h"
-#include "app/shell/announcements.h"
-#include "app/shell/spoken_screen.h"
+#include "app/speech/announcements.h"
+#include "app/speech/spoken_screen.h"
 
 class QPushButton;
 class QWidget;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/shell/screen_reading.h"
-#include "app/shell/spoken_screen.h"
+#include "app/speech/screen_reading.h"
+#include "app/speech/spoken_screen.h"
 
 namespace quorlendix {
 

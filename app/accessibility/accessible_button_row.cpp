@@ -1,7 +1,7 @@
 #include "app/accessibility/accessible_button_row.h"
 
 #include "app/accessibility/accessible_window.h"
-#include "app/shell/announcements.h"
+#include "app/speech/announcements.h"
 
 namespace quorlendix {
 

@@ -9,7 +9,7 @@
 
 #include "app/core/colours.h"
 #include "app/painting/model_painter.h"
-#include "app/shell/spoken_screen.h"
+#include "app/speech/spoken_screen.h"
 
 namespace quorlendix {
 

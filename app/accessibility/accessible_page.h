@@ -10,7 +10,7 @@
 #include "app/accessibility/accessible_part.h"
 #include "app/accessibility/page_geometry.h"
 #include "app/core/game.h"
-#include "app/shell/screen_reading.h"
+#include "app/speech/screen_reading.h"
 
 namespace quorlendix {
 

@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "app/accessibility/readable_window.h"
-#include "app/shell/announcements.h"
+#include "app/speech/announcements.h"
 
 namespace quorlendix {
 

@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "app/core/end_messages.h"
-#include "app/painting/twips.h"
+#include "app/core/twips.h"
 
 namespace quorlendix {
 

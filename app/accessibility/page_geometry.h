@@ -6,8 +6,8 @@
 
 #include <QRect>
 
-#include "app/core/page_text.h"
-#include "app/painting/window_fonts.h"
+#include "app/speech/page_text.h"
+#include "app/startup/toolkit/window_fonts.h"
 
 class QWidget;
 

@@ -4,7 +4,7 @@
 // accessible side never needs to know the window itself.
 
 #include "app/core/game.h"
-#include "app/painting/window_fonts.h"
+#include "app/startup/toolkit/window_fonts.h"
 
 namespace quorlendix {
 

@@ -9,7 +9,7 @@
 #include <QString>
 
 #include "app/core/readable_colours.h"
-#include "app/painting/twips.h"
+#include "app/core/twips.h"
 
 namespace quorlendix {
 

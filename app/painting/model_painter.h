@@ -11,7 +11,7 @@
 
 #include "app/core/colours.h"
 #include "app/core/window_model.h"
-#include "app/painting/window_fonts.h"
+#include "app/startup/toolkit/window_fonts.h"
 
 class QPainter;
 class QPalette;

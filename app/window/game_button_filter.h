@@ -9,7 +9,7 @@
 #include <QObject>
 
 #include "app/core/buttons.h"
-#include "app/shell/routing.h"
+#include "app/routing/routing.h"
 
 class QPushButton;
 

@@ -8,10 +8,10 @@
 #include <QScreen>
 #include <QWindow>
 
-#include "app/painting/twips.h"
-#include "app/shell/button_descriptions.h"
-#include "app/shell/focus_handover.h"
-#include "app/shell/routing.h"
+#include "app/core/twips.h"
+#include "app/routing/routing.h"
+#include "app/speech/button_descriptions.h"
+#include "app/speech/focus_handover.h"
 #include "app/window/enter_click_filter.h"
 #include "app/window/game_button_filter.h"
 #include "app/window/input_events.h"

@@ -14,9 +14,9 @@
 #include "app/core/buttons.h"
 #include "app/core/game.h"
 #include "app/painting/model_painter.h"
-#include "app/painting/qt_text_metrics.h"
-#include "app/painting/window_fonts.h"
-#include "app/shell/routing.h"
+#include "app/routing/routing.h"
+#include "app/startup/toolkit/qt_text_metrics.h"
+#include "app/startup/toolkit/window_fonts.h"
 #include "app/window/screen_following.h"
 
 class QPushButton;

@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "app/session/screen_fit.h"
+#include "app/startup/session/screen_fit.h"
 
 namespace quorlendix {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The window kept on its screen. It starts where the start rule puts it (see
-// app/session/screen_fit.h) and is fitted by the same rule once more when a
+// app/startup/session/screen_fit.h) and is fitted by the same rule once more when a
 // window manager has framed it. Later the player may move it anywhere the
 // whole window fits; but when the screen it stands on shrinks, moves or
 // goes away (a resolution lowered, a monitor unplugged, a panel added), or

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/shell/routing.h"
+#include "app/routing/routing.h"
 #include "game2/board2.h"
 #include "game2/codes.h"
 #include "game2/moves.h"

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/shell/rules_screens.h"
-#include "app/shell/screen_shown.h"
+#include "app/routing/rules_screens.h"
+#include "app/routing/screen_shown.h"
 #include "game1/scoring.h"
 #include "game2/tests/game2_helpers.h"
 #include "tests/support/all_codes.h"

@@ -14,9 +14,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/shell/announcements.h"
-#include "app/shell/button_descriptions.h"
-#include "app/shell/routing.h"
+#include "app/routing/routing.h"
+#include "app/speech/announcements.h"
+#include "app/speech/button_descriptions.h"
 #include "tests/support/events.h"
 #include "tests/support/test_game.h"
 #include "tests/support/texts.h"

@@ -8,7 +8,7 @@
 #include <iostream>
 #include <string>
 
-#include "app/shell/routing.h"
+#include "app/routing/routing.h"
 #include "tests/support/game2_player.h"
 #include "tests/support/test_game.h"
 

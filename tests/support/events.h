@@ -7,7 +7,7 @@
 
 #include "app/core/buttons.h"
 #include "app/core/game.h"
-#include "app/shell/routing.h"
+#include "app/routing/routing.h"
 
 namespace quorlendix::testing {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/shell/routing.h"
+#include "app/routing/routing.h"
 #include "game2/codes.h"
 #include "tests/support/all_codes.h"
 #include "tests/support/game2_faults.h"

@@ -13,7 +13,7 @@
 #include "app/core/fixed_text.h"
 #include "app/core/random_draws.h"
 #include "app/core/window_model.h"
-#include "app/shell/page_fit.h"
+#include "app/routing/page_fit.h"
 
 namespace quorlendix::testing {
 

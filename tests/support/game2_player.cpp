@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/shell/routing.h"
+#include "app/routing/routing.h"
 #include "game2/codes.h"
 
 namespace quorlendix::testing {

@@ -5,7 +5,7 @@
 
 #include "app/core/game.h"
 #include "app/core/random_draws.h"
-#include "app/shell/routing.h"
+#include "app/routing/routing.h"
 #include "tests/support/fakes.h"
 
 namespace quorlendix::testing {

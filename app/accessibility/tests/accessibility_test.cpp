@@ -16,9 +16,9 @@
 #include <QTest>
 
 #include "app/accessibility/where_am_i.h"
-#include "app/core/page_text.h"
-#include "app/shell/screen_reading.h"
-#include "app/shell/spoken_screen.h"
+#include "app/speech/page_text.h"
+#include "app/speech/screen_reading.h"
+#include "app/speech/spoken_screen.h"
 #include "app/window/tests/window_fixture.h"
 #include "tests/support/window_reading.h"
 
@@ -296,8 +296,8 @@ private slots:
         QCOMPARE(expected.section(u'\n', 0, 0), firstLine);
     }
 
-    // What the status line's label says after a press: the shell's words,
-    // delivered whole.
+    // What the status line's label says after a press: the speech floor's
+    // words, delivered whole.
     void eachChangeIsAnnouncedInWords_data()
     {
         QTest::addColumn<Presses>("presses");

@@ -10,7 +10,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "app/shell/screen_reading.h"
+#include "app/speech/screen_reading.h"
 #include "app/window/input_events.h"
 #include "app/window/tests/window_fixture.h"
 #include "tests/support/events.h"

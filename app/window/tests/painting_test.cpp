@@ -7,7 +7,7 @@
 #include <QPalette>
 #include <QTest>
 
-#include "app/painting/window_fonts.h"
+#include "app/startup/toolkit/window_fonts.h"
 #include "app/window/tests/window_fixture.h"
 
 using namespace quorlendix;

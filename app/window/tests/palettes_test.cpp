@@ -19,7 +19,7 @@
 
 #include "app/core/end_messages.h"
 #include "app/core/readable_colours.h"
-#include "app/painting/window_fonts.h"
+#include "app/startup/toolkit/window_fonts.h"
 #include "app/window/tests/window_fixture.h"
 #include "tests/support/fakes.h"
 

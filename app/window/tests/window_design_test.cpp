@@ -11,8 +11,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/painting/window_fonts.h"
-#include "app/shell/rules_screens.h"
+#include "app/routing/rules_screens.h"
+#include "app/startup/toolkit/window_fonts.h"
 #include "app/window/tests/window_fixture.h"
 #include "tests/support/window_reading.h"
 

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/painting/window_fonts.h"
+#include "app/startup/toolkit/window_fonts.h"
 #include "app/window/object_names.h"
 
 namespace quorlendix::testing {

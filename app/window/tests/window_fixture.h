@@ -13,7 +13,7 @@
 
 #include "app/core/buttons.h"
 #include "app/core/state_record.h"
-#include "app/shell/screen_shown.h"
+#include "app/routing/screen_shown.h"
 #include "app/window/game_window.h"
 #include "tests/support/fakes.h"
 

@@ -1,0 +1,60 @@
+#pragma once
+// How the game starts on the player's desktop: whatever the toolkit would
+// abort on, or wait for without end, is looked at before it starts, each
+// outside party within the answer deadline; the scale it draws the window
+// at is looked at once it has started, and the fonts once the window is on
+// its way to the screen. Each refusal is one line on standard error, and
+// wherever a display opened, a message window the player sees too. The
+// game and the start-up benchmark both start this way.
+
+#include <string>
+
+#include "app/startup/session/display_probe.h"
+#include "app/startup/session/scale_limits.h"
+
+namespace quorlendix {
+
+class StartUp {
+public:
+    // The display platform chosen and the buses looked at; a silent bus is
+    // told on standard error, and the game plays on without a screen reader.
+    // Returns the one line that refuses the desktop, empty where the toolkit
+    // can start.
+    [[nodiscard]] std::string beforeToolkit();
+
+    // Where the desktop set a scale at which the window does not fit the
+    // screen it starts on, or cannot be drawn, the toolkit is told the scale
+    // the window is drawn at instead: true where it is to be started once
+    // more to take it, as it reads its scale only as it starts. A scale that
+    // fits costs nothing more.
+    [[nodiscard]] bool rescaledForTheScreen();
+
+    // The scale the toolkit draws the screens at; the one line that refuses
+    // it, empty where the window can be drawn.
+    [[nodiscard]] std::string onceStarted();
+
+    // The line on standard error; where a display opened, also in the
+    // toolkit's message window until the player closes it, drawn at scale 1
+    // where the scale was refused. Called with no toolkit started (that of
+    // a refused scale gone); returns the status the game ends with.
+    int refuse(const std::string& line);
+
+    // Once the window has been shown: where no font draws the page, the one
+    // line on standard error and in a message window, and the event loop
+    // ends with status 1. The window's first paint reads the fonts anyway,
+    // so looking earlier would only keep the window from the screen for as
+    // long.
+    static void refuseWithoutFontsOnceShown();
+
+private:
+    void lookAtTheBuses(const std::string& platform);
+    std::string platformThatShows();
+
+    DisplayProbe probe_;
+    ScaleVariables playerScale_;  // as the player set them, before the game sets any
+    bool busesLookedAt_ = false;
+    bool threadsStart_ = true;
+    bool scaleRefused_ = false;
+};
+
+}  // namespace quorlendix
