@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/core/one_based_array.h"
+
 namespace quorlendix {
 
 using Text = std::u16string;
@@ -66,29 +68,14 @@ private:
     std::array<char16_t, N> chars_{};
 };
 
-// A 1-based array of fixed texts, as the boards keep them. An index outside
-// 1..Count touches nothing: a store is dropped and a read gives the empty
-// text, so a handler raised in a state the buttons rule out cannot step
-// outside the board.
+// A 1-based array of fixed texts, as the boards keep them, read as texts; a
+// read outside 1..Count gives the empty text.
 template <std::size_t Count, std::size_t Length>
-class FixedTextArray {
+class FixedTextArray : public OneBasedArray<FixedText<Length>, Count> {
+    using Elements = OneBasedArray<FixedText<Length>, Count>;
+
 public:
-    static constexpr int first = 1;
-    static constexpr int last = static_cast<int>(Count);
-
-    static constexpr bool holds(int k) { return k >= first && k <= last; }
-
-    void put(int k, TextView value)
-    {
-        if (holds(k)) {
-            elements_[static_cast<std::size_t>(k - 1)] = value;
-        }
-    }
-
-    [[nodiscard]] Text get(int k) const { return holds(k) ? elements_[static_cast<std::size_t>(k - 1)].str() : Text{}; }
-
-private:
-    std::array<FixedText<Length>, Count> elements_{};
+    [[nodiscard]] Text get(int k) const { return Elements::holds(k) ? Elements::get(k).str() : Text{}; }
 };
 
 }  // namespace quorlendix

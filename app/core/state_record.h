@@ -13,6 +13,7 @@
 
 #include "app/core/clock.h"
 #include "app/core/fixed_text.h"
+#include "app/core/one_based_array.h"
 
 namespace quorlendix {
 
@@ -35,31 +36,9 @@ inline constexpr TextView kLostMark = u"A";
 inline constexpr int kProbeCount = 5;
 inline constexpr int kSixthDigit = kProbeCount + 1;
 
-// A 1-based array of integers, numbered as the record's arrays of texts. An
-// index outside 1..Count touches nothing: a store is dropped and a read gives 0.
+// Game 2's probes and their answers, numbered as the record's texts are.
 template <std::size_t Count>
-class IntegerArray {
-public:
-    static constexpr int first = 1;
-    static constexpr int last = static_cast<int>(Count);
-
-    static constexpr bool holds(int k) { return k >= first && k <= last; }
-
-    void put(int k, Integer value)
-    {
-        if (holds(k)) {
-            elements_[static_cast<std::size_t>(k - 1)] = value;
-        }
-    }
-
-    [[nodiscard]] Integer get(int k) const
-    {
-        return holds(k) ? elements_[static_cast<std::size_t>(k - 1)] : Integer{0};
-    }
-
-private:
-    std::array<Integer, Count> elements_{};
-};
+using IntegerArray = OneBasedArray<Integer, Count>;
 
 struct StateRecord {
     // --- Integers ---
