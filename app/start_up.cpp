@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
-#include <iostream>
 #include <system_error>
 
 #include <QApplication>
@@ -13,6 +12,7 @@
 #include "app/startup/session/accessibility_buses.h"
 #include "app/startup/session/environment_variable.h"
 #include "app/startup/session/platform_choice.h"
+#include "app/startup/session/process_edges.h"
 #include "app/startup/toolkit/page_fonts.h"
 #include "app/startup/toolkit/platform_plugins.h"
 #include "app/startup/toolkit/refusal_window.h"
@@ -115,7 +115,7 @@ void StartUp::lookAtTheBuses(const std::string& platform)
     };
     if (const std::string silentBus = KeepTheBridgeFromWaiting(probe_.accessibilityBusOnScreen(), loadPlugin);
         !silentBus.empty()) {
-        std::cerr << silentBus << '\n';
+        PrintLine(silentBus);
     }
 }
 
@@ -136,7 +136,7 @@ std::string StartUp::platformThatShows()
 
 int StartUp::refuse(const std::string& line)
 {
-    std::cerr << line << '\n';
+    PrintLine(line);
     try {
         const std::string platform = threadsStart_ ? platformThatShows() : std::string();
         if (platform.empty()) {
@@ -150,7 +150,7 @@ int StartUp::refuse(const std::string& line)
             lookAtTheBuses(platform);  // the message is read by a screen reader too
         }
     } catch (const std::system_error& error) {
-        std::cerr << NoThread(error) << '\n';
+        PrintLine(NoThread(error));
         return EXIT_FAILURE;
     }
     int argc = 1;
@@ -165,7 +165,7 @@ void StartUp::refuseWithoutFontsOnceShown()
 {
     QTimer::singleShot(0, [] {
         if (const std::string refusal = NoFontForThePage(); !refusal.empty()) {
-            std::cerr << refusal << '\n';
+            PrintLine(refusal);
             for (QWidget* window : QApplication::topLevelWidgets()) {
                 window->hide();
             }

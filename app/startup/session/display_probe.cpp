@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <memory>
 
 #include <wayland-client.h>
@@ -50,13 +51,47 @@ X11Display ConnectX11()
     return display;
 }
 
+// The Wayland library is loaded only for a look at a Wayland display: on
+// X11 neither the game nor the toolkit needs it, and linking it would map it
+// and its own libraries into every start-up. It stays loaded once it is.
+struct WaylandLibrary {
+    decltype(&wl_display_connect) connect = nullptr;
+    decltype(&wl_display_roundtrip) roundtrip = nullptr;
+    decltype(&wl_display_disconnect) disconnect = nullptr;
+    decltype(&wl_log_set_handler_client) setLogHandler = nullptr;
+};
+
+template <typename Function>
+Function Symbol(void* library, const char* name)
+{
+    return reinterpret_cast<Function>(dlsym(library, name));  // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast)
+}
+
+// Empty (no connect) where the library is missing: the toolkit's Wayland
+// platform, which needs it too, could not start either.
+WaylandLibrary LoadWayland()
+{
+    WaylandLibrary wayland;
+    void* library = dlopen("libwayland-client.so.0", RTLD_LAZY | RTLD_LOCAL);
+    if (library == nullptr) {
+        return wayland;
+    }
+    wayland.roundtrip = Symbol<decltype(wayland.roundtrip)>(library, "wl_display_roundtrip");
+    wayland.disconnect = Symbol<decltype(wayland.disconnect)>(library, "wl_display_disconnect");
+    wayland.setLogHandler = Symbol<decltype(wayland.setLogHandler)>(library, "wl_log_set_handler_client");
+    if (wayland.roundtrip != nullptr && wayland.disconnect != nullptr && wayland.setLogHandler != nullptr) {
+        wayland.connect = Symbol<decltype(wayland.connect)>(library, "wl_display_connect");
+    }
+    return wayland;
+}
+
 // wl_display_connect only connects; the round trip is the compositor's
 // first answer.
-wl_display* ConnectWayland()
+wl_display* ConnectWayland(const WaylandLibrary& wayland)
 {
-    wl_display* display = wl_display_connect(nullptr);
-    if (display != nullptr && wl_display_roundtrip(display) < 0) {
-        wl_display_disconnect(display);
+    wl_display* display = wayland.connect(nullptr);
+    if (display != nullptr && wayland.roundtrip(display) < 0) {
+        wayland.disconnect(display);
         return nullptr;
     }
     return display;
@@ -90,11 +125,16 @@ DisplayAnswer DisplayProbe::openX11()
 
 DisplayAnswer DisplayProbe::openWayland()
 {
-    wl_log_set_handler_client(Quiet);
-    const std::optional<wl_display*> display =
-        WithinDeadline<wl_display*>(kAnswerDeadline, ConnectWayland, [](wl_display* late) {
+    const WaylandLibrary wayland = LoadWayland();
+    if (wayland.connect == nullptr) {
+        return DisplayAnswer::Refuses;
+    }
+    wayland.setLogHandler(Quiet);
+    const std::optional<wl_display*> display = WithinDeadline<wl_display*>(
+        kAnswerDeadline, [wayland] { return ConnectWayland(wayland); },
+        [wayland](wl_display* late) {
             if (late != nullptr) {
-                wl_display_disconnect(late);
+                wayland.disconnect(late);
             }
         });
     if (!display) {
@@ -103,7 +143,7 @@ DisplayAnswer DisplayProbe::openWayland()
     if (*display == nullptr) {
         return DisplayAnswer::Refuses;
     }
-    wl_display_disconnect(*display);
+    wayland.disconnect(*display);
     return DisplayAnswer::Opens;
 }
 

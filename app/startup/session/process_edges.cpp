@@ -2,7 +2,9 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
+#include <string>
 #include <unistd.h>
 
 namespace quorlendix {
@@ -21,6 +23,13 @@ void OpenClosedStandardDescriptors()
 void IgnoreBrokenPipes()
 {
     std::signal(SIGPIPE, SIG_IGN);
+}
+
+void PrintLine(std::string_view line)
+{
+    std::string text(line);
+    text += '\n';
+    static_cast<void>(std::fwrite(text.data(), 1, text.size(), stderr));  // unbuffered
 }
 
 }  // namespace quorlendix

@@ -6,6 +6,8 @@
 // connection. A launcher may also hand it a standard error nobody reads any
 // more: a write there raises SIGPIPE, which would end the game mid-play.
 
+#include <string_view>
+
 namespace quorlendix {
 
 // Opens each of descriptors 0, 1 and 2 that is closed on /dev/null.
@@ -15,5 +17,10 @@ void OpenClosedStandardDescriptors();
 // process. Programs the game starts get SIGPIPE back (see
 // session_bus_autolaunch.cpp).
 void IgnoreBrokenPipes();
+
+// Writes one line of the game's own to standard error, in one write. The C
+// streams do it: the C++ ones would cost every start-up the set-up of their
+// locale, some hundreds of KiB of the game's peak memory.
+void PrintLine(std::string_view line);
 
 }  // namespace quorlendix

@@ -1,13 +1,14 @@
 #include "app/startup/toolkit/toolkit_messages.h"
 
 #include <cstdlib>
-#include <iostream>
 #include <mutex>
 #include <vector>
 
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
+
+#include "app/startup/session/process_edges.h"
 
 namespace quorlendix {
 
@@ -60,7 +61,7 @@ std::string FirstSentenceOf(const QString& text)
 
 [[noreturn]] void EndWith(const std::string& line)
 {
-    std::cerr << line << '\n';  // standard error is unbuffered: nothing is lost by _Exit
+    PrintLine(line);  // standard error is unbuffered: nothing is lost by _Exit
     std::_Exit(EXIT_FAILURE);
 }
 

@@ -71,5 +71,19 @@ TEST(BrokenPipes, FailTheWriteInsteadOfEndingTheProcess)
     EXPECT_EXIT(WriteToAPipeNobodyReads(), testing::ExitedWithCode(0), "");
 }
 
+[[noreturn]] void PrintThreeLines()
+{
+    PrintLine("quorlendix: the first");
+    PrintLine("");
+    PrintLine("the last, with no newline of its own");
+    _exit(0);
+}
+
+TEST(PrintedLines, EachEndsWithOneNewlineOnStandardError)
+{
+    EXPECT_EXIT(PrintThreeLines(), testing::ExitedWithCode(0),
+                "^quorlendix: the first\n\nthe last, with no newline of its own\n$");
+}
+
 }  // namespace
 }  // namespace quorlendix
