@@ -35,27 +35,21 @@ WhereAmIKeys::WhereAmIKeys()
 
 void WhereAmIKeys::see(const QKeyEvent& key)
 {
-    const bool press = key.type() == QEvent::KeyPress;
-    if (key.key() == Qt::Key_Insert) {
-        insertHeld_ = press;
-    } else if (key.key() == Qt::Key_CapsLock) {
-        capsLockHeld_ = press;
-    } else if (press && !key.isAutoRepeat() && asksWhereAmI(key)) {
+    if (!held_.note(key) && key.type() == QEvent::KeyPress && !key.isAutoRepeat() && asksWhereAmI(key)) {
         tellState();
     }
 }
 
 void WhereAmIKeys::forgetHeldKeys()
 {
-    insertHeld_ = false;
-    capsLockHeld_ = false;
+    held_.forget();
 }
 
 // Insert with keypad Enter is Orca's "the window's title" instead.
 bool WhereAmIKeys::asksWhereAmI(const QKeyEvent& key) const
 {
     const bool keypadEnter = key.key() == Qt::Key_Enter && key.modifiers().testFlag(Qt::KeypadModifier);
-    return (keypadEnter && !insertHeld_ && !capsLockHeld_) || (key.key() == Qt::Key_Return && capsLockHeld_);
+    return (keypadEnter && !held_.any()) || (key.key() == Qt::Key_Return && held_.capsLock());
 }
 
 void WhereAmIKeys::tellState()

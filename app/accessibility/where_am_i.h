@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "app/accessibility/screen_reader_keys.h"
+
 class QKeyEvent;
 
 namespace quorlendix {
@@ -31,8 +33,7 @@ private:
     void tellState();
     void forgetState();
 
-    bool insertHeld_ = false;
-    bool capsLockHeld_ = false;
+    HeldScreenReaderModifiers held_;
     QPointer<QWidget> asked_;  // the window whose row is named
     QTimer forget_;
 };

@@ -86,11 +86,6 @@ bool ClicksLikeSpace(const QKeyEvent& event)
     return event.key() == Qt::Key_Return;
 }
 
-bool IsScreenReaderModifier(const QKeyEvent& event)
-{
-    return event.key() == Qt::Key_Insert || event.key() == Qt::Key_CapsLock;
-}
-
 bool IsOwnPress(const QMouseEvent& event)
 {
     return event.type() == QEvent::MouseButtonDblClick || !event.flags().testFlag(Qt::MouseEventCreatedDoubleClick);

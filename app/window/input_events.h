@@ -26,9 +26,6 @@ namespace quorlendix {
 // answers the toolkit late.
 [[nodiscard]] bool ClicksLikeSpace(const QKeyEvent& event);
 
-// Insert or Caps Lock: the keys the screen reader holds for its commands.
-[[nodiscard]] bool IsScreenReaderModifier(const QKeyEvent& event);
-
 // Whether a press or double-click event is a press of its own. The second
 // press of a double-click comes as a press marked as making a double-click,
 // followed by the double-click event itself: only the latter counts, so that

@@ -10,6 +10,8 @@
 
 #include <QObject>
 
+#include "app/accessibility/screen_reader_keys.h"
+
 class QKeyEvent;
 class QWidget;
 
@@ -31,7 +33,7 @@ protected:
 private:
     bool takeKey(const QKeyEvent& key);
 
-    bool held_ = false;
+    HeldScreenReaderModifiers held_;
 };
 
 }  // namespace quorlendix
