@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include "app/accessibility/screen_reader_keys.h"
 #include "app/accessibility/where_am_i.h"
 #include "app/speech/page_text.h"
 #include "app/speech/screen_reading.h"
@@ -161,6 +162,28 @@ private slots:
             const bool alone = key == Qt::Key_Enter && keypad;
             QCOMPARE(row->text(QAccessible::Name).isEmpty(), !alone);
         }
+    }
+
+    // Each of the screen reader's modifiers is held until its own release;
+    // the release and press of a held key's repeats keep it held.
+    void heldModifiersAreKeptApart()
+    {
+        HeldScreenReaderModifiers held;
+        const auto note = [&held](QEvent::Type type, int code, bool repeat = false) {
+            return held.note(QKeyEvent(type, code, Qt::NoModifier, QString(), repeat));
+        };
+        QVERIFY(!note(QEvent::KeyPress, Qt::Key_Return));
+        QVERIFY(note(QEvent::KeyPress, Qt::Key_Insert));
+        QVERIFY(note(QEvent::KeyPress, Qt::Key_CapsLock));
+        QVERIFY(note(QEvent::KeyRelease, Qt::Key_CapsLock));
+        QVERIFY(held.insert() && !held.capsLock() && held.any());
+        note(QEvent::KeyRelease, Qt::Key_Insert, true);
+        QVERIFY(held.insert());
+        note(QEvent::KeyRelease, Qt::Key_Insert);
+        QVERIFY(!held.any());
+        note(QEvent::KeyPress, Qt::Key_CapsLock);
+        held.forget();
+        QVERIFY(!held.any());
     }
 
     void disabledButtonsAreReportedDisabled_data()
