@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <optional>
 #include <system_error>
 
 #include <QApplication>
@@ -10,6 +11,8 @@
 #include <QWidget>
 
 #include "app/startup/session/accessibility_buses.h"
+#include "app/startup/session/answer_deadline.h"
+#include "app/startup/session/display_probe.h"
 #include "app/startup/session/environment_variable.h"
 #include "app/startup/session/platform_choice.h"
 #include "app/startup/session/process_edges.h"
@@ -22,6 +25,11 @@
 namespace quorlendix {
 
 namespace {
+
+// Where the X display is the first the choice looks at, the buses are looked
+// at on the same thread as soon as it has answered, while the X11 plugin
+// loads: a thread started while a library loads waits for the load to end.
+using LooksInTurn = TalksInTurn<X11Look, bool>;
 
 // Each outside party is talked to on a thread of its own; where the limits
 // on processes or memory (ulimit -u, ulimit -v) leave none, the toolkit,
@@ -66,15 +74,27 @@ std::string StartUp::beforeToolkit()
     playerScale_ = ScaleFromEnvironment();
     try {
         const SessionVariables session = SessionFromEnvironment();
+        const BusLook busLook;
+        std::optional<LooksInTurn> looks;
+        if (FirstDisplayLookedAt(session) == DisplayKind::X11) {
+            looks.emplace(kAnswerDeadline, LookAtX11,
+                          [busLook](const X11Look& x11) { return busLook.talk(x11.accessibilityBus); });
+            probe_.tookX11(looks->first([] { LoadPlatformPluginAhead("xcb"); }));
+        }
         const PlatformChoice choice =
             ChoosePlatform(session, ToolkitPlatformNames, [this](DisplayKind kind) { return probe_.opens(kind); });
         if (!choice.error.empty()) {
             return choice.error;
         }
+        if (looks && probe_.opens(DisplayKind::X11) != DisplayAnswer::Silent) {
+            tellOfTheBuses(busLook.keepTheBridgeFromWaiting(looks->second().has_value()));
+        } else {
+            lookAtTheBuses(choice.platform.empty() ? FirstPlatform(session.qtPlatform) : choice.platform);
+        }
+        // Only now: the looks read the environment on their thread.
         if (!choice.platform.empty()) {
             setenv("QT_QPA_PLATFORM", choice.platform.c_str(), 1);
         }
-        lookAtTheBuses(choice.platform.empty() ? FirstPlatform(session.qtPlatform) : choice.platform);
     } catch (const std::system_error& error) {
         threadsStart_ = false;
         return NoThread(error);
@@ -107,14 +127,18 @@ std::string StartUp::onceStarted()
 // on answers takes as long as loading it.
 void StartUp::lookAtTheBuses(const std::string& platform)
 {
-    busesLookedAt_ = true;
     const auto loadPlugin = [&platform] {
         if (!platform.empty()) {
             LoadPlatformPluginAhead(platform);
         }
     };
-    if (const std::string silentBus = KeepTheBridgeFromWaiting(probe_.accessibilityBusOnScreen(), loadPlugin);
-        !silentBus.empty()) {
+    tellOfTheBuses(KeepTheBridgeFromWaiting(probe_.accessibilityBusOnScreen(), loadPlugin));
+}
+
+void StartUp::tellOfTheBuses(const std::string& silentBus)
+{
+    busesLookedAt_ = true;
+    if (!silentBus.empty()) {
         PrintLine(silentBus);
     }
 }

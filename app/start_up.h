@@ -48,6 +48,7 @@ public:
 
 private:
     void lookAtTheBuses(const std::string& platform);
+    void tellOfTheBuses(const std::string& silentBus);
     std::string platformThatShows();
 
     DisplayProbe probe_;

@@ -34,9 +34,11 @@ struct Talk {
     std::string address;
 };
 
+}  // namespace
+
 // Whom the look is talking to: what the game names when the look is late;
 // and the session bus it had started, which the toolkit is then given.
-class Progress {
+class BusLook::Progress {
 public:
     void talkTo(Party party, std::string address)
     {
@@ -64,6 +66,8 @@ private:
     Talk now_;
     std::string started_;
 };
+
+namespace {
 
 struct CloseConnection {
     void operator()(DBusConnection* bus) const
@@ -213,7 +217,7 @@ std::string LaunchersBus(DBusConnection* session)
 // The bridge's order: a bus the player named is the only one; else the
 // session bus, then the launcher (asked for the bus only while a screen
 // reader or another assistive program is on), then the bus on the screen.
-void Look(Progress& progress, const std::string& busOnScreen)
+void Look(BusLook::Progress& progress, const std::string& busOnScreen)
 {
     std::vector<std::string> buses;
     if (std::string named = EnvironmentVariable("AT_SPI_BUS_ADDRESS"); !named.empty()) {
@@ -267,18 +271,17 @@ std::string Named(const Talk& talk)
 
 }  // namespace
 
-std::string KeepTheBridgeFromWaiting(const std::string& accessibilityBusOnScreen,
-                                     const std::function<void()>& meanwhile)
+BusLook::BusLook() : progress_(std::make_shared<Progress>()) {}
+
+bool BusLook::talk(const std::string& accessibilityBusOnScreen) const
 {
-    auto progress = std::make_shared<Progress>();
-    const auto look = [progress, accessibilityBusOnScreen] {
-        Look(*progress, accessibilityBusOnScreen);
-        return true;
-    };
-    const bool answered = WithinDeadline<bool>(
-                              kAnswerDeadline, look, [](bool /*late*/) {}, meanwhile)
-                              .has_value();
-    if (const std::string started = progress->startedSessionBus(); !started.empty()) {
+    Look(*progress_, accessibilityBusOnScreen);
+    return true;
+}
+
+std::string BusLook::keepTheBridgeFromWaiting(bool answered) const
+{
+    if (const std::string started = progress_->startedSessionBus(); !started.empty()) {
         setenv("DBUS_SESSION_BUS_ADDRESS", started.c_str(), 1);
     }
     if (answered) {
@@ -286,10 +289,21 @@ std::string KeepTheBridgeFromWaiting(const std::string& accessibilityBusOnScreen
     }
     // Without a session bus the bridge asks for nothing else; without an
     // accessibility bus it asks the one it is given, which fails at once.
-    const Talk silent = progress->now();
+    const Talk silent = progress_->now();
     setenv(silent.party == Party::SessionBus ? "DBUS_SESSION_BUS_ADDRESS" : "AT_SPI_BUS_ADDRESS", kAddressThatFails, 1);
     return "quorlendix: " + Named(silent) + " did not answer " + WithinTheDeadline() +
            "; a screen reader will not see the game this time";
+}
+
+std::string KeepTheBridgeFromWaiting(const std::string& accessibilityBusOnScreen,
+                                     const std::function<void()>& meanwhile)
+{
+    const BusLook look;
+    const bool answered = WithinDeadline<bool>(
+                              kAnswerDeadline, [look, accessibilityBusOnScreen] { return look.talk(accessibilityBusOnScreen); },
+                              [](bool /*late*/) {}, meanwhile)
+                              .has_value();
+    return look.keepTheBridgeFromWaiting(answered);
 }
 
 }  // namespace quorlendix

@@ -10,9 +10,35 @@
 // without a screen reader this time.
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace quorlendix {
+
+// One look at the buses, taken on a thread of the caller's that keeps the
+// answer deadline; KeepTheBridgeFromWaiting takes one on a thread of its own.
+class BusLook {
+public:
+    BusLook();
+
+    // Talks to the buses as the bridge will (the bus on the screen is the X
+    // root window's, empty on Wayland or where it names none), without a
+    // deadline; true once they have all answered. Reads the environment,
+    // which no other thread is to change meanwhile.
+    [[nodiscard]] bool talk(const std::string& accessibilityBusOnScreen) const;
+
+    // Once the caller has had the talk's answer in time, or given up on it:
+    // where a bus did not answer, changes the environment that the bridge
+    // reads and returns the one line to print; otherwise nothing. A session
+    // bus the talk had to start is handed to the bridge in
+    // DBUS_SESSION_BUS_ADDRESS.
+    [[nodiscard]] std::string keepTheBridgeFromWaiting(bool answered) const;
+
+    class Progress;
+
+private:
+    std::shared_ptr<Progress> progress_;
+};
 
 // Looks at the buses as the bridge will (the bus on the screen is the X root
 // window's, empty on Wayland or where it names none). Where one did not

@@ -19,12 +19,6 @@ namespace {
 // add lines to the one the game prints.
 void Quiet(const char* /*format*/, va_list /*arguments*/) {}
 
-struct X11Display {
-    xcb_connection_t* connection = nullptr;
-    std::string accessibilityBus;
-    bool hasScreen = false;
-};
-
 std::string RootWindowText(xcb_connection_t* connection, const char* property)
 {
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
@@ -38,18 +32,6 @@ bool HasScreen(xcb_connection_t* connection, int screen)
     return screen >= 0 && screen < xcb_setup_roots_length(xcb_get_setup(connection));
 }
 
-// The connection's setup is the server's first answer; the root window's
-// property is read on the same thread, as it takes an answer too.
-X11Display ConnectX11()
-{
-    int screen = 0;
-    X11Display display{xcb_connect(nullptr, &screen), {}, false};
-    if (xcb_connection_has_error(display.connection) == 0 && HasScreen(display.connection, screen)) {
-        display.hasScreen = true;
-        display.accessibilityBus = RootWindowText(display.connection, "AT_SPI_BUS");
-    }
-    return display;
-}
 
 // The Wayland library is loaded only for a look at a Wayland display: on
 // X11 neither the game nor the toolkit needs it, and linking it would map it
@@ -99,6 +81,20 @@ wl_display* ConnectWayland(const WaylandLibrary& wayland)
 
 }  // namespace
 
+// The connection's setup is the server's first answer; the root window's
+// property is read on the same thread, as it takes an answer too.
+X11Look LookAtX11()
+{
+    int screen = 0;
+    xcb_connection_t* connection = xcb_connect(nullptr, &screen);
+    X11Look look{DisplayAnswer::Refuses, {}};
+    if (xcb_connection_has_error(connection) == 0 && HasScreen(connection, screen)) {
+        look = {DisplayAnswer::Opens, RootWindowText(connection, "AT_SPI_BUS")};
+    }
+    xcb_disconnect(connection);  // also frees a connection that failed
+    return look;
+}
+
 DisplayAnswer DisplayProbe::opens(DisplayKind kind)
 {
     std::optional<DisplayAnswer>& answer = kind == DisplayKind::X11 ? x11Answer_ : waylandAnswer_;
@@ -108,19 +104,18 @@ DisplayAnswer DisplayProbe::opens(DisplayKind kind)
     return *answer;
 }
 
+void DisplayProbe::tookX11(const std::optional<X11Look>& look)
+{
+    x11Answer_ = look ? look->answer : DisplayAnswer::Silent;
+    if (look) {
+        accessibilityBus_ = look->accessibilityBus;
+    }
+}
+
 DisplayAnswer DisplayProbe::openX11()
 {
-    const std::optional<X11Display> display = WithinDeadline<X11Display>(
-        kAnswerDeadline, ConnectX11, [](const X11Display& late) { xcb_disconnect(late.connection); });
-    if (!display) {
-        return DisplayAnswer::Silent;
-    }
-    xcb_disconnect(display->connection);  // also frees a connection that failed
-    if (!display->hasScreen) {
-        return DisplayAnswer::Refuses;
-    }
-    accessibilityBus_ = display->accessibilityBus;
-    return DisplayAnswer::Opens;
+    tookX11(WithinDeadline<X11Look>(kAnswerDeadline, LookAtX11, [](const X11Look& /*late*/) {}));
+    return *x11Answer_;
 }
 
 DisplayAnswer DisplayProbe::openWayland()

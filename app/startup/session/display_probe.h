@@ -16,6 +16,19 @@
 
 namespace quorlendix {
 
+// What a look at the X display found: whether it opens, and the
+// accessibility bus its root window names (its AT_SPI_BUS property), which
+// the toolkit connects to on X11.
+struct X11Look {
+    DisplayAnswer answer = DisplayAnswer::Refuses;
+    std::string accessibilityBus;
+};
+
+// Connects to the X display as the toolkit's platform would, from DISPLAY,
+// waits for its first answer and closes the connection: on the calling
+// thread, without a deadline.
+X11Look LookAtX11();
+
 class DisplayProbe {
 public:
     // Connects as the toolkit's platform would, from DISPLAY or
@@ -26,6 +39,11 @@ public:
     // AT_SPI_BUS property), which the toolkit connects to on X11; empty where
     // there is none or the X display did not open.
     [[nodiscard]] const std::string& accessibilityBusOnScreen() const { return accessibilityBus_; }
+
+    // What a look at the X display taken on another thread found, as the
+    // probe's own look would have; nothing where it did not answer within
+    // the deadline.
+    void tookX11(const std::optional<X11Look>& look);
 
 private:
     DisplayAnswer openX11();

@@ -180,4 +180,24 @@ PlatformChoice ChoosePlatform(const SessionVariables& session, const ToolkitPlat
             NoDisplay(Tried(DisplayKind::X11, x11, session) + ", " + Tried(DisplayKind::Wayland, wayland, session))};
 }
 
+std::optional<DisplayKind> FirstDisplayLookedAt(const SessionVariables& session)
+{
+    const std::vector<std::string> names = PlatformNames(session.qtPlatform);
+    if (!names.empty()) {
+        for (const std::string& name : names) {
+            if (const std::optional<DisplayKind> kind = KindOf(name)) {
+                return kind;
+            }
+        }
+        return std::nullopt;
+    }
+    if (!session.display.empty()) {
+        return DisplayKind::X11;
+    }
+    if (!session.waylandDisplay.empty() || session.sessionType == "wayland") {
+        return DisplayKind::Wayland;
+    }
+    return std::nullopt;
+}
+
 }  // namespace quorlendix

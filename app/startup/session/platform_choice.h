@@ -8,6 +8,7 @@
 // always wins.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,5 +57,10 @@ using ToolkitPlatforms = std::function<std::vector<std::string>(const std::vecto
 // where the player names platforms, and before Wayland is taken.
 PlatformChoice ChoosePlatform(const SessionVariables& session, const ToolkitPlatforms& toolkitPlatforms,
                               const DisplayOpens& opens);
+
+// The display the choice looks at first where the toolkit has every
+// platform the player names, read from the variables alone; none where it
+// looks at no display.
+std::optional<DisplayKind> FirstDisplayLookedAt(const SessionVariables& session);
 
 }  // namespace quorlendix

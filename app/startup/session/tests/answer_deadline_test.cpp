@@ -88,5 +88,93 @@ TEST(AnswerDeadline, CountsTheCallersWorkAgainstTheDeadline)
     EXPECT_LT(waited, 2 * kDeadline);  // a wait begun after the work would take the deadline again
 }
 
+// Two talks in turn run on one thread, the second with what the first
+// returned, while the caller does its own work on its thread.
+TEST(TalksInTurn, BeginsTheSecondWithWhatTheFirstReturnedOnTheSameThread)
+{
+    auto firstRanOn = std::make_shared<std::promise<std::thread::id>>();
+    auto callersPart = std::make_shared<std::promise<void>>();
+    std::thread::id secondRanOn;
+    TalksInTurn<int, int> talks(
+        milliseconds(5000),
+        [firstRanOn, gate = callersPart->get_future().share()] {
+            firstRanOn->set_value(std::this_thread::get_id());
+            gate.wait();
+            return 6;
+        },
+        [&secondRanOn](int first) {
+            secondRanOn = std::this_thread::get_id();
+            return first * 7;
+        });
+    EXPECT_EQ(talks.first([&callersPart] { callersPart->set_value(); }), 6);
+    EXPECT_EQ(talks.second(), 42);
+    const std::thread::id firstThread = firstRanOn->get_future().get();
+    EXPECT_EQ(secondRanOn, firstThread);
+    EXPECT_NE(firstThread, std::this_thread::get_id());
+}
+
+// Each talk has the whole deadline, the second's counted from the first's
+// return: two that take most of it each both answer in time, and a second
+// that never answers is given up on that long after the first returned.
+TEST(TalksInTurn, CountsTheSecondsDeadlineFromTheFirstsReturn)
+{
+    constexpr milliseconds kDeadline(1000);
+    constexpr milliseconds kTalk(700);
+    TalksInTurn<int, int> inTime(
+        kDeadline,
+        [kTalk] {
+            std::this_thread::sleep_for(kTalk);
+            return 1;
+        },
+        [kTalk](int first) {
+            std::this_thread::sleep_for(kTalk);
+            return first + 1;
+        });
+    EXPECT_EQ(inTime.first([] {}), 1);
+    EXPECT_EQ(inTime.second(), 2);
+
+    auto release = std::make_shared<std::promise<void>>();
+    auto firstReturned = std::make_shared<std::promise<Clock::time_point>>();
+    TalksInTurn<int, int> silentSecond(
+        kDeadline,
+        [firstReturned] {
+            firstReturned->set_value(Clock::now());
+            return 1;
+        },
+        [gate = release->get_future().share()](int first) {
+            gate.wait();
+            return first;
+        });
+    EXPECT_EQ(silentSecond.first([] {}), 1);
+    EXPECT_FALSE(silentSecond.second().has_value());
+    EXPECT_GE(Clock::now() - firstReturned->get_future().get(), kDeadline);
+    release->set_value();
+}
+
+// A first talk that is late is given up on at the deadline, and the second
+// is never begun: it would talk to a party nobody waits for.
+TEST(TalksInTurn, BeginsNoSecondTalkAfterAFirstOneThatWasLate)
+{
+    constexpr milliseconds kDeadline(200);
+    auto release = std::make_shared<std::promise<void>>();
+    auto secondBegun = std::make_shared<std::promise<void>>();
+    const Clock::time_point start = Clock::now();
+    TalksInTurn<int, int> talks(
+        kDeadline,
+        [gate = release->get_future().share()] {
+            gate.wait();
+            return 1;
+        },
+        [secondBegun](int first) {
+            secondBegun->set_value();
+            return first;
+        });
+    EXPECT_FALSE(talks.first([] {}).has_value());
+    EXPECT_GE(Clock::now() - start, kDeadline);
+    EXPECT_FALSE(talks.second().has_value());
+    release->set_value();
+    EXPECT_EQ(secondBegun->get_future().wait_for(milliseconds(500)), std::future_status::timeout);
+}
+
 }  // namespace
 }  // namespace quorlendix

@@ -135,6 +135,21 @@ TEST(PlatformChoice, TakesTheFirstDisplayThatOpensInTheOrderOfPreference)
     }
 }
 
+// The display looked at first is known before the choice, from the
+// variables alone, so that it can be looked at while the game goes on.
+TEST(PlatformChoice, KnowsTheDisplayItLooksAtFirstFromTheVariables)
+{
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const std::string tried = c.tried;
+        const std::optional<DisplayKind> first = FirstDisplayLookedAt(c.session);
+        ASSERT_EQ(first.has_value(), !tried.empty());
+        if (first) {
+            EXPECT_EQ(LetterOf(*first), tried.front());
+        }
+    }
+}
+
 // The toolkit's Wayland platform is a package of its own. A session with
 // an X server does without it, and the plugins are not read for it.
 TEST(PlatformChoice, RefusesWaylandAloneWhereTheToolkitHasNoWaylandPlatform)
