@@ -92,18 +92,25 @@ std::vector<std::string> ToolkitPlatformNames(const std::vector<std::string>& wa
 
 void LoadPlatformPluginAhead(const std::string& platform)
 {
-    const QFileInfoList plugins = PluginFiles();
-    // Named for it and saying so in its description: libqwayland-egl.so is
-    // named for wayland too, but is the plugin of wayland-egl.
-    const auto named = std::find_if(plugins.begin(), plugins.end(), [&platform](const QFileInfo& plugin) {
-        std::vector<std::string> names;
-        if (IsNamedForOneOf(plugin, {platform})) {
-            AddNamesOf(plugin.absoluteFilePath(), names);
-        }
-        return std::find(names.begin(), names.end(), platform) != names.end();
-    });
-    if (named != plugins.end()) {
-        QLibrary plugin(named->absoluteFilePath());
+    QFileInfoList named = PluginFiles();
+    named.erase(std::remove_if(named.begin(), named.end(),
+                               [&platform](const QFileInfo& plugin) { return !IsNamedForOneOf(plugin, {platform}); }),
+                named.end());
+    // Read only where more than one is named for it: libqwayland-egl.so is
+    // named for wayland too, but says in its description that it is the
+    // plugin of wayland-egl. Reading a description takes longer than
+    // listing the folder.
+    if (named.size() > 1) {
+        named.erase(std::remove_if(named.begin(), named.end(),
+                                   [&platform](const QFileInfo& plugin) {
+                                       std::vector<std::string> names;
+                                       AddNamesOf(plugin.absoluteFilePath(), names);
+                                       return std::find(names.begin(), names.end(), platform) == names.end();
+                                   }),
+                    named.end());
+    }
+    if (!named.isEmpty()) {
+        QLibrary plugin(named.front().absoluteFilePath());
         plugin.setLoadHints(QLibrary::PreventUnloadHint);  // as the toolkit loads its plugins
         plugin.load();
     }
