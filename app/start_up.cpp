@@ -26,11 +26,6 @@ namespace quorlendix {
 
 namespace {
 
-// Where the X display is the first the choice looks at, the buses are looked
-// at on the same thread as soon as it has answered, while the X11 plugin
-// loads: a thread started while a library loads waits for the load to end.
-using LooksInTurn = TalksInTurn<X11Look, bool>;
-
 // Each outside party is talked to on a thread of its own; where the limits
 // on processes or memory (ulimit -u, ulimit -v) leave none, the toolkit,
 // which needs threads too, could not show a message either.
@@ -74,21 +69,21 @@ std::string StartUp::beforeToolkit()
     playerScale_ = ScaleFromEnvironment();
     try {
         const SessionVariables session = SessionFromEnvironment();
-        const BusLook busLook;
-        std::optional<LooksInTurn> looks;
         if (FirstDisplayLookedAt(session) == DisplayKind::X11) {
-            looks.emplace(kAnswerDeadline, LookAtX11,
-                          [busLook](const X11Look& x11) { return busLook.talk(x11.accessibilityBus); });
-            probe_.tookX11(looks->first([] { LoadPlatformPluginAhead("xcb"); }));
+            looks_.emplace(kAnswerDeadline, LookAtX11,
+                           [look = busLook_](const X11Look& x11) { return look.talk(x11.accessibilityBus); });
+            probe_.tookX11(looks_->first([] { LoadPlatformPluginAhead("xcb"); }));
         }
         const PlatformChoice choice =
             ChoosePlatform(session, ToolkitPlatformNames, [this](DisplayKind kind) { return probe_.opens(kind); });
         if (!choice.error.empty()) {
+            looks_.reset();
             return choice.error;
         }
-        if (looks && probe_.opens(DisplayKind::X11) != DisplayAnswer::Silent) {
-            tellOfTheBuses(busLook.keepTheBridgeFromWaiting(looks->second().has_value()));
+        if (looks_ && probe_.opens(DisplayKind::X11) != DisplayAnswer::Silent) {
+            awaitTheSessionBus();
         } else {
+            looks_.reset();
             lookAtTheBuses(choice.platform.empty() ? FirstPlatform(session.qtPlatform) : choice.platform);
         }
         // Only now: the looks read the environment on their thread.
@@ -117,6 +112,7 @@ bool StartUp::rescaledForTheScreen()
 
 std::string StartUp::onceStarted()
 {
+    awaitTheAccessibilityBuses();
     std::string refusal = ScaleRefusal(playerScale_);
     scaleRefused_ = !refusal.empty();
     return refusal;
@@ -133,6 +129,27 @@ void StartUp::lookAtTheBuses(const std::string& platform)
         }
     };
     tellOfTheBuses(KeepTheBridgeFromWaiting(probe_.accessibilityBusOnScreen(), loadPlugin));
+}
+
+// The toolkit may talk to the session bus as it starts (an input method's
+// does); only the accessibility bridge talks to the accessibility buses,
+// once the window is being made. The look goes on with them meanwhile.
+void StartUp::awaitTheSessionBus()
+{
+    const bool inTime = busLook_.pastTheSessionBus();
+    tellOfTheBuses(busLook_.keepTheBridgeFromWaiting(inTime));
+    if (!inTime) {
+        looks_.reset();
+    }
+}
+
+void StartUp::awaitTheAccessibilityBuses()
+{
+    if (looks_) {
+        const bool inTime = looks_->second().has_value();
+        looks_.reset();
+        tellOfTheBuses(busLook_.keepTheBridgeFromWaiting(inTime));
+    }
 }
 
 void StartUp::tellOfTheBuses(const std::string& silentBus)

@@ -7,8 +7,11 @@
 // wherever a display opened, a message window the player sees too. The
 // game and the start-up benchmark both start this way.
 
+#include <optional>
 #include <string>
 
+#include "app/startup/session/accessibility_buses.h"
+#include "app/startup/session/answer_deadline.h"
 #include "app/startup/session/display_probe.h"
 #include "app/startup/session/scale_limits.h"
 
@@ -47,11 +50,21 @@ public:
     static void refuseWithoutFontsOnceShown();
 
 private:
+    // Where the X display is the first the choice looks at, the buses are
+    // looked at on the same thread as soon as it has answered, while the X11
+    // plugin loads (a thread started while a library loads waits for the
+    // load to end), and the accessibility buses while the toolkit starts.
+    using LooksInTurn = TalksInTurn<X11Look, bool>;
+
     void lookAtTheBuses(const std::string& platform);
+    void awaitTheSessionBus();
+    void awaitTheAccessibilityBuses();
     void tellOfTheBuses(const std::string& silentBus);
     std::string platformThatShows();
 
     DisplayProbe probe_;
+    BusLook busLook_;
+    std::optional<LooksInTurn> looks_;
     ScaleVariables playerScale_;  // as the player set them, before the game sets any
     bool busesLookedAt_ = false;
     bool threadsStart_ = true;

@@ -1,9 +1,12 @@
 #include "app/startup/session/accessibility_buses.h"
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <dbus/dbus.h>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -37,13 +40,34 @@ struct Talk {
 }  // namespace
 
 // Whom the look is talking to: what the game names when the look is late;
-// and the session bus it had started, which the toolkit is then given.
+// whether it is done with the session bus and the launcher; and the session
+// bus it had started, which the toolkit is then given.
 class BusLook::Progress {
 public:
     void talkTo(Party party, std::string address)
     {
         const std::lock_guard lock(mutex_);
         now_ = {party, std::move(address)};
+        moved_.notify_all();
+    }
+    void began()
+    {
+        const std::lock_guard lock(mutex_);
+        began_ = std::chrono::steady_clock::now();
+    }
+    void ended()
+    {
+        const std::lock_guard lock(mutex_);
+        ended_ = true;
+        moved_.notify_all();
+    }
+    // Asked once the talk is on its way: the deadline runs from its start,
+    // or from now where it has yet to begin.
+    [[nodiscard]] bool pastTheSessionBus(std::chrono::milliseconds deadline) const
+    {
+        std::unique_lock lock(mutex_);
+        const auto givesUp = began_.value_or(std::chrono::steady_clock::now()) + deadline;
+        return moved_.wait_until(lock, givesUp, [this] { return ended_ || now_.party == Party::AccessibilityBus; });
     }
     [[nodiscard]] Talk now() const
     {
@@ -63,7 +87,10 @@ public:
 
 private:
     mutable std::mutex mutex_;
+    mutable std::condition_variable moved_;
     Talk now_;
+    std::optional<std::chrono::steady_clock::time_point> began_;
+    bool ended_ = false;
     std::string started_;
 };
 
@@ -275,13 +302,24 @@ BusLook::BusLook() : progress_(std::make_shared<Progress>()) {}
 
 bool BusLook::talk(const std::string& accessibilityBusOnScreen) const
 {
+    progress_->began();
     Look(*progress_, accessibilityBusOnScreen);
+    progress_->ended();
     return true;
+}
+
+bool BusLook::pastTheSessionBus() const
+{
+    return progress_->pastTheSessionBus(kAnswerDeadline);
 }
 
 std::string BusLook::keepTheBridgeFromWaiting(bool answered) const
 {
-    if (const std::string started = progress_->startedSessionBus(); !started.empty()) {
+    // Called twice where the toolkit starts between the two waits: the
+    // variable is then set already, and is not written again as the
+    // toolkit's threads run.
+    if (const std::string started = progress_->startedSessionBus();
+        !started.empty() && EnvironmentVariable("DBUS_SESSION_BUS_ADDRESS") != started) {
         setenv("DBUS_SESSION_BUS_ADDRESS", started.c_str(), 1);
     }
     if (answered) {

@@ -27,11 +27,18 @@ public:
     // which no other thread is to change meanwhile.
     [[nodiscard]] bool talk(const std::string& accessibilityBusOnScreen) const;
 
+    // Waits until the talk is done with the session bus and the launcher,
+    // which the toolkit may talk to as it starts, no longer than the answer
+    // deadline from the talk's start: true where it is. The accessibility
+    // buses the bridge alone talks to, once the window is being made.
+    [[nodiscard]] bool pastTheSessionBus() const;
+
     // Once the caller has had the talk's answer in time, or given up on it:
     // where a bus did not answer, changes the environment that the bridge
     // reads and returns the one line to print; otherwise nothing. A session
     // bus the talk had to start is handed to the bridge in
-    // DBUS_SESSION_BUS_ADDRESS.
+    // DBUS_SESSION_BUS_ADDRESS. Also once the talk is past the session bus,
+    // before the toolkit starts, and again at its end.
     [[nodiscard]] std::string keepTheBridgeFromWaiting(bool answered) const;
 
     class Progress;
