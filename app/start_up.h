@@ -19,10 +19,11 @@ namespace quorlendix {
 
 class StartUp {
 public:
-    // The display platform chosen and the buses looked at; a silent bus is
-    // told on standard error, and the game plays on without a screen reader.
-    // Returns the one line that refuses the desktop, empty where the toolkit
-    // can start.
+    // The display platform chosen and the buses looked at, or on X11 the
+    // session bus, the accessibility buses being looked at as the toolkit
+    // starts; a silent bus is told on standard error, and the game plays on
+    // without a screen reader. Returns the one line that refuses the
+    // desktop, empty where the toolkit can start.
     [[nodiscard]] std::string beforeToolkit();
 
     // Where the desktop set a scale at which the window does not fit the
@@ -32,8 +33,9 @@ public:
     // fits costs nothing more.
     [[nodiscard]] bool rescaledForTheScreen();
 
-    // The scale the toolkit draws the screens at; the one line that refuses
-    // it, empty where the window can be drawn.
+    // The look at the accessibility buses ended, before anything of the
+    // window is made; then the scale the toolkit draws the screens at: the
+    // one line that refuses it, empty where the window can be drawn.
     [[nodiscard]] std::string onceStarted();
 
     // The line on standard error; where a display opened, also in the
