@@ -337,9 +337,9 @@ std::string KeepTheBridgeFromWaiting(const std::string& accessibilityBusOnScreen
                                      const std::function<void()>& meanwhile)
 {
     const BusLook look;
+    const auto talk = [look, accessibilityBusOnScreen] { return look.talk(accessibilityBusOnScreen); };
     const bool answered = WithinDeadline<bool>(
-                              kAnswerDeadline, [look, accessibilityBusOnScreen] { return look.talk(accessibilityBusOnScreen); },
-                              [](bool /*late*/) {}, meanwhile)
+                              kAnswerDeadline, talk, [](bool /*late*/) {}, meanwhile)
                               .has_value();
     return look.keepTheBridgeFromWaiting(answered);
 }

@@ -23,8 +23,9 @@ public:
 
     // Talks to the buses as the bridge will (the bus on the screen is the X
     // root window's, empty on Wayland or where it names none), without a
-    // deadline; true once they have all answered. Reads the environment,
-    // which no other thread is to change meanwhile.
+    // deadline; true once they have all answered. Reads the environment
+    // only until it is past the session bus, and no other thread is to
+    // change the environment until then.
     [[nodiscard]] bool talk(const std::string& accessibilityBusOnScreen) const;
 
     // Waits until the talk is done with the session bus and the launcher,

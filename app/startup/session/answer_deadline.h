@@ -87,7 +87,8 @@ public:
     TalksInTurn(std::chrono::milliseconds deadline, FirstWork firstWork, SecondWork secondWork)
         : deadline_(deadline), started_(std::chrono::steady_clock::now()), meeting_(std::make_shared<Meeting>())
     {
-        std::thread([meeting = meeting_, firstWork = std::move(firstWork), secondWork = std::move(secondWork)]() mutable {
+        std::thread([meeting = meeting_, firstWork = std::move(firstWork),
+                     secondWork = std::move(secondWork)]() mutable {
             First firstResult = firstWork();
             {
                 const std::lock_guard lock(meeting->mutex);

@@ -32,7 +32,6 @@ bool HasScreen(xcb_connection_t* connection, int screen)
     return screen >= 0 && screen < xcb_setup_roots_length(xcb_get_setup(connection));
 }
 
-
 // The Wayland library is loaded only for a look at a Wayland display: on
 // X11 neither the game nor the toolkit needs it, and linking it would map it
 // and its own libraries into every start-up. It stays loaded once it is.
