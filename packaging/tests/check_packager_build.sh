@@ -25,6 +25,7 @@ DESTDIR=$work/staging cmake --install "$build" --strip >/dev/null
 game=$work/staging/usr/games/quorlendix
 [ -x "$game" ] || fail "no usr/games/quorlendix under DESTDIR"
 ! readelf -S "$game" | grep -q '\.debug_' || fail "the installed game keeps its debug information"
+bash "$source_dir/packaging/tests/check_library_order.sh" "$game"
 for file in share/applications/org.quorlendix.Quorlendix.desktop share/metainfo/org.quorlendix.Quorlendix.metainfo.xml \
             share/man/man6/quorlendix.6; do
   [ -f "$work/staging/usr/$file" ] || fail "no usr/$file under DESTDIR"
