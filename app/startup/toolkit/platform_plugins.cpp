@@ -60,7 +60,7 @@ bool HasAll(const std::vector<std::string>& names, const std::vector<std::string
     });
 }
 
-QFileInfoList PluginFiles()
+QFileInfoList ListPluginFiles()
 {
     QFileInfoList plugins;
     for (const QString& folder : PluginFolders()) {
@@ -70,6 +70,14 @@ QFileInfoList PluginFiles()
             }
         }
     }
+    return plugins;
+}
+
+// Listed once: the choice of the platform and the load ahead both read the
+// folders, which stay as they are while the game starts.
+const QFileInfoList& PluginFiles()
+{
+    static const QFileInfoList plugins = ListPluginFiles();
     return plugins;
 }
 
