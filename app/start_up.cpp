@@ -132,8 +132,9 @@ void StartUp::lookAtTheBuses(const std::string& platform)
 }
 
 // The toolkit may talk to the session bus as it starts (an input method's
-// does); only the accessibility bridge talks to the accessibility buses,
-// once the window is being made. The look goes on with them meanwhile.
+// does); only the accessibility bridge talks to the launcher and the
+// accessibility buses, once the window is being made. The look goes on with
+// them meanwhile.
 void StartUp::awaitTheSessionBus()
 {
     const bool inTime = busLook_.pastTheSessionBus();

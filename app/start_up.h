@@ -20,10 +20,10 @@ namespace quorlendix {
 class StartUp {
 public:
     // The display platform chosen and the buses looked at, or on X11 the
-    // session bus, the accessibility buses being looked at as the toolkit
-    // starts; a silent bus is told on standard error, and the game plays on
-    // without a screen reader. Returns the one line that refuses the
-    // desktop, empty where the toolkit can start.
+    // session bus, the launcher and the accessibility buses being looked at
+    // as the toolkit starts; a silent bus is told on standard error, and the
+    // game plays on without a screen reader. Returns the one line that
+    // refuses the desktop, empty where the toolkit can start.
     [[nodiscard]] std::string beforeToolkit();
 
     // Where the desktop set a scale at which the window does not fit the
@@ -33,9 +33,10 @@ public:
     // fits costs nothing more.
     [[nodiscard]] bool rescaledForTheScreen();
 
-    // The look at the accessibility buses ended, before anything of the
-    // window is made; then the scale the toolkit draws the screens at: the
-    // one line that refuses it, empty where the window can be drawn.
+    // The look at the launcher and the accessibility buses ended, before
+    // anything of the window is made; then the scale the toolkit draws the
+    // screens at: the one line that refuses it, empty where the window can
+    // be drawn.
     [[nodiscard]] std::string onceStarted();
 
     // The line on standard error; where a display opened, also in the
@@ -55,7 +56,8 @@ private:
     // Where the X display is the first the choice looks at, the buses are
     // looked at on the same thread as soon as it has answered, while the X11
     // plugin loads (a thread started while a library loads waits for the
-    // load to end), and the accessibility buses while the toolkit starts.
+    // load to end), and the launcher and the accessibility buses while the
+    // toolkit starts.
     using LooksInTurn = TalksInTurn<X11Look, bool>;
 
     void lookAtTheBuses(const std::string& platform);

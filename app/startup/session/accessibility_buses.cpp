@@ -67,7 +67,7 @@ public:
     {
         std::unique_lock lock(mutex_);
         const auto givesUp = began_.value_or(std::chrono::steady_clock::now()) + deadline;
-        return moved_.wait_until(lock, givesUp, [this] { return ended_ || now_.party == Party::AccessibilityBus; });
+        return moved_.wait_until(lock, givesUp, [this] { return ended_ || now_.party != Party::SessionBus; });
     }
     [[nodiscard]] Talk now() const
     {

@@ -28,10 +28,11 @@ public:
     // change the environment until then.
     [[nodiscard]] bool talk(const std::string& accessibilityBusOnScreen) const;
 
-    // Waits until the talk is done with the session bus and the launcher,
-    // which the toolkit may talk to as it starts, no longer than the answer
-    // deadline from the talk's start: true where it is. The accessibility
-    // buses the bridge alone talks to, once the window is being made.
+    // Waits until the session bus has answered the talk's hello, no longer
+    // than the answer deadline from the talk's start: true where it has.
+    // The toolkit may talk to the session bus as it starts (an input method
+    // does); the launcher and the accessibility buses the bridge alone talks
+    // to, once the window is being made.
     [[nodiscard]] bool pastTheSessionBus() const;
 
     // Once the caller has had the talk's answer in time, or given up on it:
