@@ -1,22 +1,21 @@
 #include "app/window/window_icon.h"
 
+#include <QImage>
 #include <QPixmap>
+
+#include "icon_pixels.h"
 
 namespace quorlendix {
 
-namespace {
-
-// The picture itself, as C source: the toolkit's built-in reader of such
-// pictures draws it at once. Read as a file, even from the resources, the
-// picture would first be offered to every image format plugin installed,
-// each of them loaded to be asked whether it can read it.
-#include "app/window/icon.xpm"
-
-}  // namespace
-
+// The pixels as the build wrote them from the picture: the toolkit takes
+// them as they stand. Read from the picture itself, even from the resources
+// or compiled in, they would first be parsed, colour by colour, as the
+// window is made.
 QIcon WindowIcon()
 {
-    return QIcon(QPixmap(quorlendix_icon));
+    const QImage picture(reinterpret_cast<const uchar*>(kIconPixels), kIconWidth, kIconHeight,
+                         QImage::Format_ARGB32_Premultiplied);
+    return QIcon(QPixmap::fromImage(picture));  // a copy of its own
 }
 
 }  // namespace quorlendix
