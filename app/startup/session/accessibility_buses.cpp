@@ -40,8 +40,8 @@ struct Talk {
 }  // namespace
 
 // Whom the look is talking to: what the game names when the look is late;
-// whether it is done with the session bus and the launcher; and the session
-// bus it had started, which the toolkit is then given.
+// whether the session bus has answered its hello; and the session bus it
+// had started, which the toolkit is then given.
 class BusLook::Progress {
 public:
     void talkTo(Party party, std::string address)
