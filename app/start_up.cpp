@@ -70,12 +70,14 @@ std::string StartUp::beforeToolkit()
     try {
         const SessionVariables session = SessionFromEnvironment();
         if (FirstDisplayLookedAt(session) == DisplayKind::X11) {
+            xlibLocale_.start();
             looks_.emplace(kAnswerDeadline, LookAtX11,
                            [look = busLook_](const X11Look& x11) { return look.talk(x11.accessibilityBus); });
             probe_.tookX11(looks_->first([] { LoadPlatformPluginAhead("xcb"); }));
         }
         const PlatformChoice choice =
             ChoosePlatform(session, ToolkitPlatformNames, [this](DisplayKind kind) { return probe_.opens(kind); });
+        xlibLocale_.await();
         if (!choice.error.empty()) {
             looks_.reset();
             return choice.error;

@@ -14,6 +14,7 @@
 #include "app/startup/session/answer_deadline.h"
 #include "app/startup/session/display_probe.h"
 #include "app/startup/session/scale_limits.h"
+#include "app/startup/session/xlib_locale.h"
 
 namespace quorlendix {
 
@@ -57,7 +58,8 @@ private:
     // looked at on the same thread as soon as it has answered, while the X11
     // plugin loads (a thread started while a library loads waits for the
     // load to end), and the launcher and the accessibility buses while the
-    // toolkit starts.
+    // toolkit starts. The X library's locale is read meanwhile on a thread
+    // of its own, done with before the choice is acted on.
     using LooksInTurn = TalksInTurn<X11Look, bool>;
 
     void lookAtTheBuses(const std::string& platform);
@@ -66,6 +68,7 @@ private:
     void tellOfTheBuses(const std::string& silentBus);
     std::string platformThatShows();
 
+    XlibLocaleReadAhead xlibLocale_;
     DisplayProbe probe_;
     BusLook busLook_;
     std::optional<LooksInTurn> looks_;
