@@ -4,6 +4,8 @@
 // Caps Lock in its laptop one. A held key repeats as a release and a press,
 // both marked as repeats: only a release of its own lets the modifier go.
 
+#include <QtGlobal>
+
 class QKeyEvent;
 
 namespace quorlendix {
@@ -22,6 +24,29 @@ public:
 private:
     bool insert_ = false;
     bool capsLock_ = false;
+};
+
+// The keys pressed while a modifier of the screen reader is held, marked as
+// the platform delivers them to the window, before the toolkit asks the
+// screen reader about them. The toolkit hands each key on to the focused
+// widget as a copy of its own once the screen reader has answered, and
+// hands on every key it still holds when an answer comes late (after
+// 100 ms), as it does under a heavy load. The screen reader takes its
+// modifier's press for itself, so the widget may never see it held; the
+// mark, a bit of the native modifiers that the platform never sets, stays
+// on the copy, and the widget knows the key was the screen reader's.
+class ScreenReaderKeyMarks {
+public:
+    // Every key as the platform delivers it to a window, before anything
+    // else sees it.
+    void mark(QKeyEvent& key);
+    // The keyboard has gone to another window, where the releases go.
+    void forget() { held_.forget(); }
+
+    [[nodiscard]] static bool marked(const QKeyEvent& key);
+
+private:
+    HeldScreenReaderModifiers held_;
 };
 
 }  // namespace quorlendix

@@ -78,7 +78,10 @@ void WhereAmIKeys::forgetState()
 
 GameApplication::GameApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
-    connect(this, &QGuiApplication::focusWindowChanged, this, [this] { whereAmI_.forgetHeldKeys(); });
+    connect(this, &QGuiApplication::focusWindowChanged, this, [this] {
+        whereAmI_.forgetHeldKeys();
+        screenReaderKeys_.forget();
+    });
 }
 
 // A key comes from the platform to the window first, where the toolkit
@@ -87,7 +90,9 @@ bool GameApplication::notify(QObject* receiver, QEvent* event)
 {
     const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
     if (key && event->spontaneous() && receiver->isWindowType()) {
-        whereAmI_.see(*static_cast<QKeyEvent*>(event));
+        auto& keyEvent = *static_cast<QKeyEvent*>(event);
+        whereAmI_.see(keyEvent);
+        screenReaderKeys_.mark(keyEvent);
     }
     return QApplication::notify(receiver, event);
 }

@@ -39,7 +39,8 @@ private:
 };
 
 // The game's application: the toolkit's, with Orca's "where am I" keys
-// seen first.
+// seen first, and the keys pressed while the screen reader's modifier is
+// held marked before the toolkit asks the screen reader about them.
 class GameApplication final : public QApplication {
 public:
     GameApplication(int& argc, char** argv);
@@ -48,6 +49,7 @@ public:
 
 private:
     WhereAmIKeys whereAmI_;
+    ScreenReaderKeyMarks screenReaderKeys_;
 };
 
 }  // namespace quorlendix

@@ -5,8 +5,11 @@
 // hands the key on to the focused button when the answer comes late, as it
 // does under a heavy load: Insert+N would then abandon a game on "Игра 1".
 // So the modifier itself, and every key pressed while it is held, never
-// reach the buttons. What is held is forgotten when the window loses the
-// keyboard, since the release then goes elsewhere.
+// reach the buttons, nor a key the application marked as pressed while it
+// was held, where the screen reader took the modifier's press for itself
+// and the key still came late (ScreenReaderKeyMarks). What is held is
+// forgotten when the window loses the keyboard, since the release then
+// goes elsewhere.
 
 #include <QObject>
 
