@@ -3,6 +3,7 @@
 #include <X11/Xlib.h>
 #include <clocale>
 #include <cstddef>
+#include <sys/resource.h>
 
 namespace quorlendix {
 
@@ -21,10 +22,29 @@ void* ReadTheTables(void* /*unused*/)
     return nullptr;
 }
 
+// The library does not survive an allocation that fails as it reads the
+// tables (it reads on past the name it could not copy), and a limit on
+// the process's memory (ulimit -v, ulimit -d) can make one fail this early,
+// where the toolkit would refuse to start, with its one line, before it
+// reads them.
+bool MemoryIsLimited()
+{
+    for (const int resource : {RLIMIT_AS, RLIMIT_DATA}) {
+        rlimit limit{};
+        if (getrlimit(resource, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 void XlibLocaleReadAhead::start()
 {
+    if (MemoryIsLimited()) {
+        return;
+    }
     std::setlocale(LC_CTYPE, "");
     pthread_attr_t attributes;
     pthread_attr_init(&attributes);

@@ -25,8 +25,9 @@ public:
     // toolkit takes the whole locale as it starts (before that, the process
     // runs in the C locale, whose tables the toolkit would not use), and
     // starts the reading. To be called before any other thread starts, as
-    // the locale is the process's. Where no thread starts, nothing is read
-    // ahead: the toolkit reads the tables itself.
+    // the locale is the process's. Where no thread starts, or a limit on
+    // the process's memory may leave the reading none, nothing is read
+    // ahead: the toolkit reads the tables itself, once its platform loaded.
     void start();
 
     // Once the tables are read: before the environment changes, which the

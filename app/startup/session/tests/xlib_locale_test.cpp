@@ -1,6 +1,9 @@
 #include <clocale>
 #include <cstdlib>
 #include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -70,6 +73,31 @@ TEST_F(XlibLocaleReadAheadTest, ReadsInTheLocaleTheToolkitTakes)
         // numbers keep their point.
         EXPECT_EQ(std::string(std::setlocale(LC_NUMERIC, nullptr)), "C");
         EXPECT_TRUE(XSupportsLocale());
+    }
+}
+
+// Under a limit on memory the library could crash reading the tables,
+// where the toolkit would have refused with its line before reading them:
+// nothing is read ahead, and the process stays in the C locale until the
+// toolkit starts. In a child of its own, as the limit is the process's.
+TEST_F(XlibLocaleReadAheadTest, LeavesTheTablesToTheToolkitUnderAMemoryLimit)
+{
+    setenv("LC_ALL", "ru_RU.UTF-8", 1);
+    for (const int resource : {RLIMIT_AS, RLIMIT_DATA}) {
+        SCOPED_TRACE(resource == RLIMIT_AS ? "ulimit -v" : "ulimit -d");
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            const rlimit generous{rlim_t{1} << 40U, RLIM_INFINITY};
+            setrlimit(resource, &generous);
+            XlibLocaleReadAhead readAhead;
+            readAhead.start();
+            readAhead.await();
+            _exit(std::string(std::setlocale(LC_CTYPE, nullptr)) == "C" ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the locale was taken under the limit";
     }
 }
 
