@@ -9,8 +9,7 @@
 // thread of their own while the X11 plugin loads, and the toolkit finds
 // them read.
 
-#include <optional>
-#include <pthread.h>
+#include <thread>
 
 namespace quorlendix {
 
@@ -35,7 +34,7 @@ public:
     void await();
 
 private:
-    std::optional<pthread_t> reader_;
+    std::thread reader_;
 };
 
 }  // namespace quorlendix
