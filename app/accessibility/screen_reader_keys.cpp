@@ -33,14 +33,12 @@ void HeldScreenReaderModifiers::forget()
     capsLock_ = false;
 }
 
-void ScreenReaderKeyMarks::mark(QKeyEvent& key)
+void MarkAsTheScreenReaders(QKeyEvent& key)
 {
-    if (!held_.note(key) && held_.any()) {
-        NativeModifiers::of(key) |= kScreenReadersKey;
-    }
+    NativeModifiers::of(key) |= kScreenReadersKey;
 }
 
-bool ScreenReaderKeyMarks::marked(const QKeyEvent& key)
+bool MarkedAsTheScreenReaders(const QKeyEvent& key)
 {
     return (key.nativeModifiers() & kScreenReadersKey) != 0;
 }

@@ -26,27 +26,16 @@ private:
     bool capsLock_ = false;
 };
 
-// The keys pressed while a modifier of the screen reader is held, marked as
-// the platform delivers them to the window, before the toolkit asks the
-// screen reader about them. The toolkit hands each key on to the focused
+// A key pressed while a modifier of the screen reader is held, marked as
+// the platform delivers it to the window, before the toolkit asks the
+// screen reader about it. The toolkit hands each key on to the focused
 // widget as a copy of its own once the screen reader has answered, and
 // hands on every key it still holds when an answer comes late (after
 // 100 ms), as it does under a heavy load. The screen reader takes its
 // modifier's press for itself, so the widget may never see it held; the
 // mark, a bit of the native modifiers that the platform never sets, stays
 // on the copy, and the widget knows the key was the screen reader's.
-class ScreenReaderKeyMarks {
-public:
-    // Every key as the platform delivers it to a window, before anything
-    // else sees it.
-    void mark(QKeyEvent& key);
-    // The keyboard has gone to another window, where the releases go.
-    void forget() { held_.forget(); }
-
-    [[nodiscard]] static bool marked(const QKeyEvent& key);
-
-private:
-    HeldScreenReaderModifiers held_;
-};
+void MarkAsTheScreenReaders(QKeyEvent& key);
+[[nodiscard]] bool MarkedAsTheScreenReaders(const QKeyEvent& key);
 
 }  // namespace quorlendix

@@ -24,6 +24,13 @@ AccessibleButtonRow* ButtonRowOf(QWidget* window)
     return accessible != nullptr ? &accessible->buttonRow() : nullptr;
 }
 
+// Insert with keypad Enter is Orca's "the window's title" instead.
+bool AsksWhereAmI(const QKeyEvent& key, const HeldScreenReaderModifiers& held)
+{
+    const bool keypadEnter = key.key() == Qt::Key_Enter && key.modifiers().testFlag(Qt::KeypadModifier);
+    return (keypadEnter && !held.any()) || (key.key() == Qt::Key_Return && held.capsLock());
+}
+
 }  // namespace
 
 WhereAmIKeys::WhereAmIKeys()
@@ -33,23 +40,11 @@ WhereAmIKeys::WhereAmIKeys()
     QObject::connect(&forget_, &QTimer::timeout, &forget_, [this] { forgetState(); });
 }
 
-void WhereAmIKeys::see(const QKeyEvent& key)
+void WhereAmIKeys::see(const QKeyEvent& key, const HeldScreenReaderModifiers& held)
 {
-    if (!held_.note(key) && key.type() == QEvent::KeyPress && !key.isAutoRepeat() && asksWhereAmI(key)) {
+    if (key.type() == QEvent::KeyPress && !key.isAutoRepeat() && AsksWhereAmI(key, held)) {
         tellState();
     }
-}
-
-void WhereAmIKeys::forgetHeldKeys()
-{
-    held_.forget();
-}
-
-// Insert with keypad Enter is Orca's "the window's title" instead.
-bool WhereAmIKeys::asksWhereAmI(const QKeyEvent& key) const
-{
-    const bool keypadEnter = key.key() == Qt::Key_Enter && key.modifiers().testFlag(Qt::KeypadModifier);
-    return (keypadEnter && !held_.any()) || (key.key() == Qt::Key_Return && held_.capsLock());
 }
 
 void WhereAmIKeys::tellState()
@@ -78,10 +73,8 @@ void WhereAmIKeys::forgetState()
 
 GameApplication::GameApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
-    connect(this, &QGuiApplication::focusWindowChanged, this, [this] {
-        whereAmI_.forgetHeldKeys();
-        screenReaderKeys_.forget();
-    });
+    // The keyboard has gone to another window, where the releases go.
+    connect(this, &QGuiApplication::focusWindowChanged, this, [this] { held_.forget(); });
 }
 
 // A key comes from the platform to the window first, where the toolkit
@@ -91,8 +84,12 @@ bool GameApplication::notify(QObject* receiver, QEvent* event)
     const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
     if (key && event->spontaneous() && receiver->isWindowType()) {
         auto& keyEvent = *static_cast<QKeyEvent*>(event);
-        whereAmI_.see(keyEvent);
-        screenReaderKeys_.mark(keyEvent);
+        if (!held_.note(keyEvent)) {
+            if (held_.any()) {
+                MarkAsTheScreenReaders(keyEvent);
+            }
+            whereAmI_.see(keyEvent, held_);
+        }
     }
     return QApplication::notify(receiver, event);
 }

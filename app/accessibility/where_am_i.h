@@ -22,18 +22,15 @@ class WhereAmIKeys final {
 public:
     WhereAmIKeys();
 
-    // Every key the application gets, before it goes anywhere; the window
-    // asked about is the one that has the keyboard focus.
-    void see(const QKeyEvent& key);
-    // The keyboard has gone to another window: what was held is let go there.
-    void forgetHeldKeys();
+    // Every key the application gets but the screen reader's modifiers,
+    // before it goes anywhere, with the modifiers held as it came; the
+    // window asked about is the one that has the keyboard focus.
+    void see(const QKeyEvent& key, const HeldScreenReaderModifiers& held);
 
 private:
-    [[nodiscard]] bool asksWhereAmI(const QKeyEvent& key) const;
     void tellState();
     void forgetState();
 
-    HeldScreenReaderModifiers held_;
     QPointer<QWidget> asked_;  // the window whose row is named
     QTimer forget_;
 };
@@ -48,8 +45,8 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
+    HeldScreenReaderModifiers held_;
     WhereAmIKeys whereAmI_;
-    ScreenReaderKeyMarks screenReaderKeys_;
 };
 
 }  // namespace quorlendix

@@ -27,7 +27,7 @@ bool ScreenReaderModifierFilter::eventFilter(QObject* /*watched*/, QEvent* event
 
 bool ScreenReaderModifierFilter::takeKey(const QKeyEvent& key)
 {
-    return held_.note(key) || held_.any() || ScreenReaderKeyMarks::marked(key);
+    return held_.note(key) || held_.any() || MarkedAsTheScreenReaders(key);
 }
 
 }  // namespace quorlendix

@@ -7,7 +7,7 @@
 // So the modifier itself, and every key pressed while it is held, never
 // reach the buttons, nor a key the application marked as pressed while it
 // was held, where the screen reader took the modifier's press for itself
-// and the key still came late (ScreenReaderKeyMarks). What is held is
+// and the key still came late (MarkAsTheScreenReaders). What is held is
 // forgotten when the window loses the keyboard, since the release then
 // goes elsewhere.
 

@@ -144,10 +144,14 @@ private slots:
         fixture_.deliver(kToGame1);
         fixture_.type(u"12"_qs);
         WhereAmIKeys keys;
+        HeldScreenReaderModifiers heldModifiers;  // as the application keeps them
         fixture_.button(Button::Command4)->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), fixture_.button(Button::Command4));
-        const auto see = [&keys](QEvent::Type type, int code, Qt::KeyboardModifiers modifiers) {
-            keys.see(QKeyEvent(type, code, modifiers));
+        const auto see = [&keys, &heldModifiers](QEvent::Type type, int code, Qt::KeyboardModifiers modifiers) {
+            const QKeyEvent event(type, code, modifiers);
+            if (!heldModifiers.note(event)) {
+                keys.see(event, heldModifiers);
+            }
         };
         if (held != 0) {
             see(QEvent::KeyPress, held, Qt::NoModifier);

@@ -7,6 +7,8 @@
 // can do: the button must still tell the screen reader's keys from the
 // player's.
 
+#include <memory>
+
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -28,6 +30,14 @@ bool IsModifierOfTheScreenReader(int key)
     return key == Qt::Key_Insert || key == Qt::Key_CapsLock;
 }
 
+// The copy the toolkit's bridge hands on, made as it makes it: every field
+// but the time.
+QKeyEvent* BridgeCopy(const QKeyEvent& key)
+{
+    return new QKeyEvent(key.type(), key.key(), key.modifiers(), key.nativeScanCode(), key.nativeVirtualKey(),
+                         key.nativeModifiers(), key.text(), key.isAutoRepeat(), key.count());
+}
+
 // The toolkit's accessibility bridge as it behaves when the screen reader
 // answers late: every key delivered to a window is kept, and a copy made
 // as the bridge makes it is posted to the window afterwards; the screen
@@ -45,10 +55,7 @@ protected:
         }
         const auto& original = *static_cast<QKeyEvent*>(event);
         if (!IsModifierOfTheScreenReader(original.key())) {
-            QCoreApplication::postEvent(
-                watched, new QKeyEvent(original.type(), original.key(), original.modifiers(), original.nativeScanCode(),
-                                       original.nativeVirtualKey(), original.nativeModifiers(), original.text(),
-                                       original.isAutoRepeat(), original.count()));
+            QCoreApplication::postEvent(watched, BridgeCopy(original));
         }
         return true;
     }
@@ -80,51 +87,50 @@ private slots:
 
     // A key on "Игра 1" in a game brings up the rules; pressed while the
     // screen reader's modifier is held it is one of the screen reader's
-    // commands (Insert+N, Caps Lock+N) and leaves the game as it was.
+    // commands (Insert+N, Caps Lock+N) and leaves the game as it was, and
+    // once the modifier is let go it is the player's again.
     void onlyThePlayersKeysReachTheButton_data()
     {
-        QTest::addColumn<int>("held");
+        QTest::addColumn<int>("modifier");
+        QTest::addColumn<bool>("letGoFirst");
         QTest::addColumn<Screen>("shown");
-        QTest::newRow("N alone") << int(Qt::Key_unknown) << Screen::Rules1;
-        QTest::newRow("Insert+N") << int(Qt::Key_Insert) << Screen::Board1;
-        QTest::newRow("Caps Lock+N") << int(Qt::Key_CapsLock) << Screen::Board1;
+        QTest::newRow("N alone") << int(Qt::Key_unknown) << false << Screen::Rules1;
+        QTest::newRow("Insert+N") << int(Qt::Key_Insert) << false << Screen::Board1;
+        QTest::newRow("Caps Lock+N") << int(Qt::Key_CapsLock) << false << Screen::Board1;
+        QTest::newRow("N after Insert") << int(Qt::Key_Insert) << true << Screen::Rules1;
     }
     void onlyThePlayersKeysReachTheButton()
     {
-        QFETCH(int, held);
+        QFETCH(int, modifier);
+        QFETCH(bool, letGoFirst);
         QFETCH(Screen, shown);
         QWindow* window = fixture_.window().windowHandle();
-        const auto heldKey = static_cast<Qt::Key>(held);
-        if (heldKey != Qt::Key_unknown) {
-            QTest::keyPress(window, heldKey);
+        const auto modifierKey = static_cast<Qt::Key>(modifier);
+        const bool withModifier = modifierKey != Qt::Key_unknown;
+        if (withModifier) {
+            QTest::keyPress(window, modifierKey);
+        }
+        if (withModifier && letGoFirst) {
+            QTest::keyRelease(window, modifierKey);
         }
         QTest::keyClick(window, Qt::Key_N);
-        if (heldKey != Qt::Key_unknown) {
-            QTest::keyRelease(window, heldKey);
+        if (withModifier && !letGoFirst) {
+            QTest::keyRelease(window, modifierKey);
         }
         QCoreApplication::processEvents();  // the copies come late
         QCOMPARE(ScreenShown(fixture_.state()), shown);
     }
 
-    // The mark rides on the copy the bridge makes, and on nothing the player
-    // pressed with the modifier let go.
+    // The mark rides on the bridge's copy, beside the platform's own bits.
     void theMarkStaysOnTheBridgesCopy()
     {
-        ScreenReaderKeyMarks marks;
-        QKeyEvent insert(QEvent::KeyPress, Qt::Key_Insert, Qt::NoModifier);
         QKeyEvent n(QEvent::KeyPress, Qt::Key_N, Qt::NoModifier, 57, 110, 16);
-        QKeyEvent insertUp(QEvent::KeyRelease, Qt::Key_Insert, Qt::NoModifier);
-        QKeyEvent later(QEvent::KeyPress, Qt::Key_N, Qt::NoModifier, 57, 110, 16);
-        marks.mark(insert);
-        marks.mark(n);
-        marks.mark(insertUp);
-        marks.mark(later);
-        const QKeyEvent copy(n.type(), n.key(), n.modifiers(), n.nativeScanCode(), n.nativeVirtualKey(),
-                             n.nativeModifiers(), n.text(), n.isAutoRepeat(), n.count());
-        QVERIFY(ScreenReaderKeyMarks::marked(copy));
-        QCOMPARE(copy.nativeModifiers() & 0xffffU, 16U);  // the platform's own bits as they were
-        QVERIFY(!ScreenReaderKeyMarks::marked(insert));
-        QVERIFY(!ScreenReaderKeyMarks::marked(later));
+        const QKeyEvent unmarked(n.type(), n.key(), n.modifiers(), 57, 110, 16);
+        MarkAsTheScreenReaders(n);
+        const std::unique_ptr<QKeyEvent> copy(BridgeCopy(n));
+        QVERIFY(MarkedAsTheScreenReaders(*copy));
+        QCOMPARE(copy->nativeModifiers() & 0xffffU, 16U);
+        QVERIFY(!MarkedAsTheScreenReaders(unmarked));
     }
 
 private:
