@@ -28,11 +28,9 @@ public:
 
 }  // namespace
 
-int RunUntilFirstPaint(QWidget& window)
+void EndAtFirstPaint(QWidget& window)
 {
     new QuitAfterFirstPaint(window);  // owned by the window
-    window.show();
-    return QApplication::exec();
 }
 
 }  // namespace quorlendix::bench

@@ -7,8 +7,8 @@ class QWidget;
 
 namespace quorlendix::bench {
 
-// Shows the window and runs the event loop until the window's first paint
-// has reached the screen; returns the loop's exit code.
-int RunUntilFirstPaint(QWidget& window);
+// Once the window, not yet shown, has been painted for the first time and
+// the picture has reached the screen, its application's event loop ends.
+void EndAtFirstPaint(QWidget& window);
 
 }  // namespace quorlendix::bench

@@ -22,5 +22,7 @@ int main(int argc, char* argv[])
         auto* button = new QPushButton(QString::number(i), &window);
         button->setGeometry(8 + i * kPitch, 16, kPitch - 8, 25);
     }
-    return quorlendix::bench::RunUntilFirstPaint(window);
+    quorlendix::bench::EndAtFirstPaint(window);
+    window.show();
+    return QApplication::exec();
 }
